@@ -1,0 +1,108 @@
+// Every program runs main on a 256 MiB stack of its own, whatever stack
+// limit the starting shell has: the tree and range searches recurse as
+// deep as their input is long. The build links each program with
+// --wrap=main, so the C runtime calls __wrap_main after the static
+// initialisers, and the exit handlers run after it returns, as usual.
+// No thread is started: main runs on the same thread, with the stack
+// pointer moved onto the reserve (a plain switch on x86-64; a ucontext
+// switch elsewhere).
+
+#ifdef NDEBUG
+#error "the programs' assertions are part of their behaviour: build without NDEBUG"
+#endif
+
+#include <sys/mman.h>
+#if !defined(__x86_64__)
+#include <ucontext.h>
+#endif
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdio>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#define STACK_SWITCH_ANNOTATED 1
+#endif
+
+extern "C" int __real_main(int argc, char** argv, char** envp);
+
+namespace {
+
+constexpr std::size_t kStackBytes = std::size_t(256) << 20;
+
+int saved_argc;
+char** saved_argv;
+char** saved_envp;
+int main_status;
+
+#ifdef STACK_SWITCH_ANNOTATED
+const void* caller_stack_bottom;
+std::size_t caller_stack_size;
+#endif
+
+void run_main() {
+#ifdef STACK_SWITCH_ANNOTATED
+  __sanitizer_finish_switch_fiber(nullptr, &caller_stack_bottom, &caller_stack_size);
+#endif
+  main_status = __real_main(saved_argc, saved_argv, saved_envp);
+#ifdef STACK_SWITCH_ANNOTATED
+  __sanitizer_start_switch_fiber(nullptr, caller_stack_bottom, caller_stack_size);
+#endif
+}
+
+#if defined(__x86_64__)
+// Calls fn with the stack pointer at top (16-byte aligned) and puts the
+// old one back afterwards; rbx, callee-saved, keeps it across the call.
+void call_on_stack(char* top, void (*fn)()) {
+  asm volatile(
+      "mov %%rsp, %%rbx\n\t"
+      "mov %0, %%rsp\n\t"
+      "call *%1\n\t"
+      "mov %%rbx, %%rsp\n\t"
+      :
+      : "r"(top), "r"(fn)
+      : "rbx", "rax", "rcx", "rdx", "rsi", "rdi", "r8", "r9", "r10", "r11", "xmm0", "xmm1",
+        "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11",
+        "xmm12", "xmm13", "xmm14", "xmm15", "memory", "cc");
+}
+#else
+ucontext_t caller_context;
+ucontext_t main_context;
+
+void call_on_stack(char* top, void (*fn)()) {
+  getcontext(&main_context);
+  main_context.uc_stack.ss_sp = top - kStackBytes;
+  main_context.uc_stack.ss_size = kStackBytes;
+  main_context.uc_link = &caller_context;
+  makecontext(&main_context, fn, 0);
+  swapcontext(&caller_context, &main_context);
+}
+#endif
+
+}  // namespace
+
+extern "C" int __wrap_main(int argc, char** argv, char** envp) {
+  const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  // One inaccessible page below the stack turns an overflow into a fault.
+  void* area = mmap(nullptr, kStackBytes + page, PROT_READ | PROT_WRITE,
+                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
+  if (area == MAP_FAILED || mprotect(area, page, PROT_NONE) != 0) {
+    std::perror("cannot reserve the program stack");
+    return 1;
+  }
+  char* stack = static_cast<char*>(area) + page;
+
+  saved_argc = argc;
+  saved_argv = argv;
+  saved_envp = envp;
+#ifdef STACK_SWITCH_ANNOTATED
+  void* fake_stack = nullptr;
+  __sanitizer_start_switch_fiber(&fake_stack, stack, kStackBytes);
+#endif
+  call_on_stack(stack + kStackBytes, run_main);
+#ifdef STACK_SWITCH_ANNOTATED
+  __sanitizer_finish_switch_fiber(fake_stack, nullptr, nullptr);
+#endif
+  return main_status;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Runs a deliverable as a whole process: a fresh temporary directory that
+// holds only the given files, an 8 MiB stack limit as an ordinary shell
+// grants, and the exit status, standard error and output file observed.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace harness {
+
+struct Result {
+  bool exited = false;    // ended through exit / return from main
+  int status = -1;        // exit status when exited
+  int signal = 0;         // terminating signal otherwise
+  bool timed_out = false; // killed after the time allowed
+  std::string err;        // all of standard error
+  bool out_exists = false;
+  std::string out;        // bytes of the task's output file
+};
+
+// A file to lay into the run directory; a name ending in '/' makes a
+// directory of that name instead (an output that cannot be created).
+using File = std::pair<std::string, std::string>;
+
+// Path of a deliverable in the build tree.
+std::string binary(const std::string& program);
+
+// Runs `program` in a new directory holding `files`; the output file read
+// back is `task`.out. Killed after `timeout_s` seconds.
+Result run(const std::string& program, const std::string& task,
+           const std::vector<File>& files, double timeout_s = 60);
+
+// The usual case: `task`.in holds `input`.
+Result run_input(const std::string& program, const std::string& task,
+                 const std::string& input, double timeout_s = 60);
+
+// Text of the standard assertion report of `program` for an assertion in
+// main() at `line` of its source file.
+std::string assert_report(const std::string& program, int line,
+                          const std::string& expression);
+
+// Human-readable summary of a run, for failure messages.
+std::string describe(const Result& r);
+
+}  // namespace harness
