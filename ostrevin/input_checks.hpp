@@ -1,0 +1,81 @@
+#pragma once
+// Input checks of the ostrevin programs. A test that a program cannot
+// answer soundly is refused through reject_test before anything is
+// written: numbers beyond 32 bits, edges that do not join the vertices
+// 1..n into a tree, letters beyond a program's tables.
+
+#include <cctype>
+#include <climits>
+#include <cstdio>
+#include <vector>
+
+#include "platform/reject.hpp"
+
+// One decimal number, read as "%d" reads it (white space skipped, an
+// optional sign, digits); false when none can be read. It is read through
+// 64 bits so that a number beyond the signed 32-bit range is refused
+// rather than cut down.
+inline bool read_int(int* out) {
+  long long v;
+  if (std::scanf("%lld", &v) != 1) return false;
+  if (v < INT_MIN || v > INT_MAX)
+    reject_test("the number %lld lies outside the signed 32-bit range", v);
+  *out = static_cast<int>(v);
+  return true;
+}
+
+// Edge `index` (1-based) joins the 1-based vertices a and b. Both must lie
+// in 1..n, and the edge must not close a cycle; n - 1 such edges then form
+// a tree. `root` is the union-find forest over 0..n-1, all -1 at first.
+inline void check_edge(std::vector<int>& root, int n, int index, int a, int b) {
+  for (int x : {a, b})
+    if (x < 1 || x > n)
+      reject_test("edge %d (%d %d): vertex %d lies outside 1 .. %d", index, a, b, x, n);
+  auto find = [&root](int x) {
+    while (root[x] >= 0) {
+      if (root[root[x]] >= 0) root[x] = root[root[x]];
+      x = root[x];
+    }
+    return x;
+  };
+  int ra = find(a - 1), rb = find(b - 1);
+  if (ra == rb)
+    reject_test("edge %d (%d %d) closes a cycle: the edges do not form a tree", index, a, b);
+  root[ra] = rb;
+}
+
+// Reads the n - 1 edges of a tree on 1..n with read_int, refusing a test
+// that ends early or whose edges do not form a tree; `add` takes each
+// edge, 1-based, in input order.
+template <class Add>
+inline void read_tree_edges(int n, Add add) {
+  std::vector<int> root(n > 0 ? n : 0, -1);
+  for (int i = 1; i < n; ++i) {
+    int a, b;
+    if (!read_int(&a) || !read_int(&b))
+      reject_test("edge %d of %d cannot be read", i, n - 1);
+    check_edge(root, n, i, a, b);
+    add(a, b);
+  }
+}
+
+// A letters word read with a width of `room` characters must have ended
+// there: the next character, if any, is white space.
+inline void check_word_ended(int room) {
+  int next = std::getchar();
+  if (next != EOF && !std::isspace(next))
+    reject_test("the letters word is longer than the %d characters its table holds", room);
+}
+
+// Names a letter for a message: the character itself, or its code.
+struct LetterName {
+  char text[16];
+};
+inline LetterName letter_name(int ch) {
+  LetterName name;
+  if (ch > 32 && ch < 127)
+    std::snprintf(name.text, sizeof name.text, "'%c'", ch);
+  else
+    std::snprintf(name.text, sizeof name.text, "code %d", ch);
+  return name;
+}

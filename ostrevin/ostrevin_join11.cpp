@@ -1,0 +1,105 @@
+#include <iostream>
+#define TASK "ostrevin"
+#include "common/file_io.hpp"
+
+// ostrevin for the letters a .. j by one depth-first pass with 11 x 11
+// tables indexed by the first two chosen letters of a chain running down
+// from a vertex's subtree (index 10: no second letter). Each finished
+// child's table is joined with every state collected at the vertex so
+// far, giving the chains through the vertex, and then merged into the
+// vertex's own table. The letter k takes index 10 and so is answered by
+// the tables' rules, not by the answer rule.
+//
+// Input "ostrevin.in": n, n - 1 edges (1-based), the n letters, each read
+// with " %c" (one word or separated by white space). Output
+// "ostrevin.out": the answer, with no line break.
+//
+// Refused (one line on standard error, nothing written): a number beyond
+// 32 bits, n <= 0 (vertex 1 has no letter), more than 50007 vertices,
+// edges that cannot be read or do not form a tree on 1..n, fewer letters
+// than vertices, letters beyond a .. k.
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <vector>
+
+#include "ostrevin/input_checks.hpp"
+
+const int MAXN = 50007;
+const int SIDE = 11;
+const int NO_LETTER = 10;
+
+struct Entry {
+  int value;
+  int first;
+  int second;
+  bool operator<(const Entry& o) const {
+    if (value != o.value) return value < o.value;
+    if (first != o.first) return first < o.first;
+    return second < o.second;
+  }
+};
+
+std::vector<int> adj[MAXN];
+std::vector<int> col;
+int chain[MAXN][SIDE][SIDE];
+int ans;
+int n;
+
+void dfs_merge(int v, int p) {
+  const int c = col[v];
+  chain[v][c][NO_LETTER] = 1;
+  std::vector<Entry> states;
+  for (int u : adj[v]) {
+    if (u == p) continue;
+    dfs_merge(u, v);
+    // Join what v holds so far, read upwards, to what starts below u.
+    for (int i = 0; i < SIDE; ++i)
+      for (int j = 0; j < SIDE; ++j)
+        for (const Entry& e : states)
+          if (e.first != j && e.first != i && e.second != i)
+            ans = std::max(ans, e.value + chain[u][i][j]);
+    // Prepend v to u's chains, and inherit them.
+    for (int i = 0; i < SIDE; ++i)
+      for (int j = 0; j < SIDE; ++j) {
+        if (c != j && i != j && c != i)
+          chain[v][c][i] = std::max(chain[v][c][i], chain[u][i][j] + 1);
+        if (i != j) chain[v][i][j] = std::max(chain[v][i][j], chain[u][i][j]);
+      }
+    states.clear();
+    for (int a = 0; a < SIDE; ++a)
+      for (int b = 0; b < SIDE; ++b) states.push_back({chain[v][a][b], a, b});
+    std::sort(states.begin(), states.end());
+    std::reverse(states.begin(), states.end());
+    while (states.size() > SIDE * SIDE) states.pop_back();
+  }
+  for (int a = 0; a < SIDE; ++a)
+    for (int b = 0; b < SIDE; ++b) ans = std::max(ans, chain[v][a][b]);
+}
+
+int main() {
+  std::cin >> n;
+  if (std::cin.fail())
+    reject_test(n == 0 ? "the test holds no number n" : "n lies outside the signed 32-bit range");
+  if (n <= 0) reject_test("n = %d: the tree has no vertex 1 to start from", n);
+  if (n > MAXN) reject_test("n = %d lies beyond the tables of %d vertices", n, MAXN);
+  col.resize(n);
+  if (n > 1)
+    read_tree_edges(n, [](int a, int b) {
+      adj[a - 1].push_back(b - 1);
+      adj[b - 1].push_back(a - 1);
+    });
+  for (int v = 0; v < n; ++v) {
+    char letter;
+    if (scanf(" %c", &letter) != 1)
+      reject_test("the test ends after %d of the %d letters", v, n);
+    col[v] = letter - 'a';
+    if (col[v] < 0 || col[v] > NO_LETTER)
+      reject_test("letter %s of vertex %d lies outside a .. k",
+                  letter_name(static_cast<unsigned char>(letter)).text, v + 1);
+  }
+  dfs_merge(0, 0);
+  std::cout << ans;
+  return 0;
+}

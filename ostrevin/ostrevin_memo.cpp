@@ -1,0 +1,142 @@
+// ostrevin by a memoised search on the tree split to degree three.
+//
+// Every vertex with more than two children becomes a chain of copies that
+// carry its letter, so no node of the split tree has more than three
+// neighbours. The search state is the letter to choose next, the letter
+// after it (20: none) and the directed edge by which the node was
+// entered; the answer is the best over every start node and every pair of
+// first two letters. Only the letters a .. t are ever asked for: any other
+// letter is never chosen.
+//
+// Input "ostrevin.in": n, n - 1 edges (1-based), the letters as one word.
+// Output "ostrevin.out": the answer and a line break.
+//
+// Refused (one line on standard error, nothing written): a number beyond
+// 32 bits, n of MAXN or more, edges that cannot be read or do not form a
+// tree on 1..n, a letters word longer than its table, a split tree of
+// more than MAXN nodes, a result beyond 65534 (the memo holds 16 bits and
+// 0xFFFF marks a state not yet computed).
+
+#include <iostream>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "common/utility.hpp"
+#include "ostrevin/input_checks.hpp"
+
+const int NONE = 20;
+const std::uint16_t UNKNOWN = 0xFFFF;
+const int LARGEST_RESULT = 65534;
+
+int n;
+char s[MAXN];
+int col[MAXN];
+std::vector<int> adj[MAXN];
+int cnt;
+int ncol[MAXN];
+std::vector<int> g[MAXN];
+std::vector<int> eid[MAXN];
+std::uint16_t memo[NONE + 1][NONE + 1][3 * MAXN];
+
+// Makes the copies of v and of everything below it; returns v's first copy.
+int binarize(int v, int p) {
+  const int first = cnt;
+  const int d = static_cast<int>(adj[v].size()) - (p != -1 ? 1 : 0);
+  const int k = d - 1 > 1 ? d - 1 : 1;
+  cnt = first + k;
+  for (int i = first; i < first + k; ++i) ncol[i] = col[v];
+  for (int i = first; i + 1 < first + k; ++i) {
+    g[i].push_back(i + 1);
+    g[i + 1].push_back(i);
+  }
+  int cursor = first;
+  for (int u : adj[v]) {
+    if (u == p) continue;
+    const int c = binarize(u, v);
+    g[c].push_back(cursor);
+    g[cursor].push_back(c);
+    if (cursor + 1 != first + k) ++cursor;
+  }
+  return first;
+}
+
+// Nodes of the split tree: one per vertex with at most two children,
+// d - 1 for a vertex with d >= 3 children.
+long long split_size() {
+  long long nodes = 0;
+  for (int v = 0; v < (n > 0 ? n : 1); ++v) {
+    const int d = static_cast<int>(adj[v].size()) - (v != 0 ? 1 : 0);
+    nodes += d - 1 > 1 ? d - 1 : 1;
+  }
+  return nodes;
+}
+
+// The most letters that can still be chosen going on from v away from p,
+// the first being x and the second y (20 ends the requested letters).
+int solve(int v, int p, int x, int y, int e) {
+  std::uint16_t& slot = memo[x][y][e];
+  if (slot != UNKNOWN) return slot;
+  int best = 0;
+  if (x == y && x != NONE) {
+    best = 0;
+  } else if (x == NONE) {
+    best = 0;
+  } else if (ncol[v] == x) {
+    for (int z = 0; z <= NONE; ++z) {
+      if (z == x || (z == y && z != NONE)) continue;
+      const int r = solve(v, p, y, z, e) + 1;
+      if (r > best) best = r;
+    }
+  } else {
+    for (std::size_t i = 0; i < g[v].size(); ++i) {
+      const int u = g[v][i];
+      if (u == p) continue;
+      const int r = solve(u, v, x, y, eid[v][i]);
+      if (r > best) best = r;
+    }
+  }
+  if (best > LARGEST_RESULT)
+    reject_test("a chain of %d letters does not fit the 16-bit memo (at most %d)", best,
+                LARGEST_RESULT);
+  slot = static_cast<std::uint16_t>(best);
+  return best;
+}
+
+int main() {
+  freopen("ostrevin.in", "r", stdin);
+  freopen("ostrevin.out", "w", stdout);
+  read_int(&n);  // a test without n leaves the 0 of the table
+  if (n > MAXN - 1) reject_test("n = %d lies beyond the tables of %d vertices", n, MAXN - 1);
+  memset(memo, 0xFF, sizeof memo);
+  if (n > 1)
+    read_tree_edges(n, [](int a, int b) {
+      adj[a - 1].push_back(b - 1);
+      adj[b - 1].push_back(a - 1);
+    });
+  // Room for MAXN - 1 letters and the terminating zero; missing letters
+  // stay zero bytes, whose negative index is never asked for.
+  if (scanf("%100178s", s) == 1) check_word_ended(MAXN - 1);
+  for (int i = 0; i < n; ++i) col[i] = s[i] - 'a';
+
+  const long long nodes = split_size();
+  if (nodes > MAXN)
+    reject_test("the split tree of %lld nodes exceeds the tables of %d nodes", nodes, MAXN);
+  binarize(0, -1);
+
+  int edge = 0;
+  for (int v = 0; v < cnt; ++v)
+    for (std::size_t i = 0; i < g[v].size(); ++i) eid[v].push_back(edge++);
+
+  int ans = 0;
+  for (int j = 0; j < cnt; ++j)
+    for (int x = 0; x <= NONE; ++x)
+      for (int y = 0; y <= NONE; ++y) {
+        const int r = solve(j, -1, x, y, 2 * cnt - 2 + j);
+        if (r > ans) ans = r;
+      }
+  std::cout << ans << "\n";
+  return 0;
+}

@@ -1,0 +1,237 @@
+// The other three ostrevin programs: their own reading, letters and
+// separators, their agreement with the reference on seeded random trees,
+// their largest trees under an 8 MiB stack limit, and the tests they
+// refuse.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gen.hpp"
+#include "harness.hpp"
+#include "oracle.hpp"
+#include "outcome.hpp"
+
+namespace {
+
+const std::string REF = "murdak_ok_zol";
+const std::string MEMO = "ostrevin_memo";
+const std::string JOIN = "ostrevin_join11";
+const std::string BRUTE = "ostrevin_brute";
+
+struct Case {
+  const char* name;
+  std::string input;
+  std::string out;  // the answer's bytes, or the reason of a refusal
+};
+
+void expect_answers(const std::string& program, const std::vector<Case>& cases) {
+  for (const Case& c : cases)
+    EXPECT_TRUE(outcome::answered(outcome::run(program, c.input), c.out)) << program << ": " << c.name;
+}
+
+void expect_refusals(const std::string& program, const std::vector<Case>& cases) {
+  for (const Case& c : cases)
+    EXPECT_TRUE(outcome::refused(outcome::run(program, c.input), program, c.out))
+        << program << ": " << c.name;
+}
+
+std::string test_of(const oracle::Edges& edges, const std::string& word) {
+  return gen::ostrevin(static_cast<int>(word.size()), edges, word);
+}
+
+// Examples every program answers alike; `end` is its separator.
+std::vector<Case> common_examples(const std::string& end) {
+  return {
+      {"single vertex", "1\na\n", "1" + end},
+      {"two equal", "2\n1 2\naa\n", "1" + end},
+      {"two different", "2\n2 1\nab\n", "2" + end},
+      {"path aba", "3\n1 2\n2 3\naba\n", "2" + end},
+      {"path abc", "3\n1 2\n2 3\nabc\n", "3" + end},
+      {"path abac skips", "4\n1 2\n2 3\n3 4\nabac\n", "3" + end},
+      {"path abcab", "5\n1 2\n2 3\n3 4\n4 5\nabcab\n", "5" + end},
+      {"path ababa", "5\n1 2\n2 3\n3 4\n4 5\nababa\n", "2" + end},
+      {"star abac", "4\n1 2\n1 3\n1 4\nabac\n", "3" + end},
+      {"star a with five b", "6\n1 2\n1 3\n1 4\n1 5\n1 6\nabbbbb\n", "2" + end},
+      {"star a with bcdef", "6\n1 2\n1 3\n1 4\n1 5\n1 6\nabcdef\n", "3" + end},
+      {"edge order and orientation", "6\n6 1\n3 1\n1 4\n5 1\n2 1\nabcdef\n", "3" + end},
+  };
+}
+
+TEST(OstrevinMemo, ExamplesAndEdgeCases) {
+  expect_answers(MEMO, common_examples("\n"));
+  expect_answers(MEMO, {
+      {"single letter beyond t", "1\nu\n", "0\n"},
+      {"letters beyond t are never chosen", "3\n1 2\n2 3\nauv\n", "1\n"},
+      {"all letters beyond t", "3\n1 2\n2 3\nzyx\n", "0\n"},
+      {"letter t is chosen", "3\n1 2\n2 3\nstu\n", "2\n"},
+      {"capitals are never chosen", "3\n1 2\n2 3\naBc\n", "2\n"},
+      {"letters separated by blanks", "3\n1 2\n2 3\na b c\n", "1\n"},
+      {"separated, first beyond t", "3\n1 2\n2 3\nu b c\n", "0\n"},
+      {"short word: the rest never chosen", "3\n1 2\n2 3\nab\n", "2\n"},
+      {"no letters at all", "2\n1 2\n", "0\n"},
+      // n <= 0: one node, letter index 0 from the zero table.
+      {"n = 0", "0\n", "1\n"},
+      {"n = 0 with a word", "0\nzz\n", "1\n"},
+      {"negative n", "-2147483648\n", "1\n"},
+      {"empty file leaves n = 0", "", "1\n"},
+      {"no number leaves n = 0", "x\n", "1\n"},
+      {"path of ten", test_of(oracle::path(10), "abcdefghij"), "10\n"},
+  });
+}
+
+TEST(OstrevinMemo, RefusesTestsBeyondItsTables) {
+  expect_refusals(MEMO, {
+      {"n beyond the tables", "100179\n", "n = 100179 lies beyond the tables of 100178 vertices"},
+      {"n beyond 32 bits", "-2147483649\n",
+       "the number -2147483649 lies outside the signed 32-bit range"},
+      {"edges end early", "3\n1 2\n", "edge 2 of 2 cannot be read"},
+      {"vertex n + 1", "3\n1 2\n2 4\nabc\n", "edge 2 (2 4): vertex 4 lies outside 1 .. 3"},
+      {"cycle", "3\n1 2\n2 1\nabc\n", "edge 2 (2 1) closes a cycle: the edges do not form a tree"},
+      {"word longer than its table", "1\n" + std::string(100179, 'a') + "\n",
+       "the letters word is longer than the 100178 characters its table holds"},
+  });
+}
+
+// The split tree of a star with centre 1 has 2n - 3 nodes: n = 50091
+// fills the tables, n = 50092 gives 100181 nodes, two too many.
+TEST(OstrevinMemo, StarAtTheSplitTreeLimit) {
+  const int n = 50091;
+  EXPECT_TRUE(outcome::answered(
+      outcome::run(MEMO, test_of(oracle::star(n), "a" + oracle::cycling(n - 1, "bcd"))), "3\n"));
+  EXPECT_TRUE(outcome::refused(
+      outcome::run(MEMO, test_of(oracle::star(n + 1), oracle::cycling(n + 1, "ab"))), MEMO,
+      "the split tree of 100181 nodes exceeds the tables of 100179 nodes"));
+}
+
+// A path of 50009 vertices rooted at vertex 1: the search recurses along it.
+TEST(OstrevinMemo, DeepPathUnderSmallStackLimit) {
+  const int n = 50009;
+  EXPECT_TRUE(outcome::answered(
+      outcome::run(MEMO, test_of(oracle::path(n), oracle::cycling(n, "abc"))), "50009\n"));
+}
+
+// 65534 letters fit the memo, 65535 would read as the mark 0xFFFF.
+TEST(OstrevinMemo, ResultsBeyondSixteenBitsAreRefused) {
+  EXPECT_TRUE(outcome::answered(
+      outcome::run(MEMO, test_of(oracle::path(65534), oracle::cycling(65534, "abc"))),
+      "65534\n"));
+  EXPECT_TRUE(outcome::refused(
+      outcome::run(MEMO, test_of(oracle::path(65535), oracle::cycling(65535, "abc"))), MEMO,
+      "a chain of 65535 letters does not fit the 16-bit memo (at most 65534)"));
+}
+
+TEST(OstrevinJoin11, ExamplesAndEdgeCases) {
+  expect_answers(JOIN, common_examples(""));
+  expect_answers(JOIN, {
+      {"worked example, letters separated", "3\n1 2\n1 3\na b c\n", "3"},
+      {"letters on lines of their own", "3\n1 2\n1 3\na\nb\nc\n", "3"},
+      {"path of ten a to j", test_of(oracle::path(10), "abcdefghij"), "10"},
+      // k takes the index that stands for no letter.
+      {"letters a k", "2\n1 2\na k\n", "1"},
+      {"letter k alone", "1\nk\n", "1"},
+  });
+}
+
+TEST(OstrevinJoin11, RefusesTestsBeyondItsTables) {
+  expect_refusals(JOIN, {
+      {"empty file", "", "the test holds no number n"},
+      {"n = 0", "0\n", "n = 0: the tree has no vertex 1 to start from"},
+      {"negative n", "-1\na\n", "n = -1: the tree has no vertex 1 to start from"},
+      {"n beyond 32 bits", "4294967296\n", "n lies outside the signed 32-bit range"},
+      {"n beyond the tables", "50008\n", "n = 50008 lies beyond the tables of 50007 vertices"},
+      {"edges end early", "3\n1 2\n", "edge 2 of 2 cannot be read"},
+      {"vertex 0", "2\n0 1\nab\n", "edge 1 (0 1): vertex 0 lies outside 1 .. 2"},
+      {"cycle", "3\n1 2\n1 2\nabc\n", "edge 2 (1 2) closes a cycle: the edges do not form a tree"},
+      {"fewer letters", "3\n1 2\n2 3\na b\n", "the test ends after 2 of the 3 letters"},
+      {"letter l", "2\n1 2\nal\n", "letter 'l' of vertex 2 lies outside a .. k"},
+      {"capital", "2\n1 2\nAb\n", "letter 'A' of vertex 1 lies outside a .. k"},
+  });
+}
+
+TEST(OstrevinBrute, ExamplesAndEdgeCases) {
+  expect_answers(BRUTE, common_examples(""));
+  expect_answers(BRUTE, {
+      {"n = 0", "0\n", "0"},
+      {"empty file leaves n = 0", "", "0"},
+      {"letters beyond t", "3\n1 2\n2 3\nxyz\n", "3"},
+      {"capitals, digits and signs are letters", "3\n1 2\n2 3\nZ9Z\n", "2"},
+      {"letters separated by blanks", "5\n1 2\n2 3\n3 4\n4 5\na b c a b\n", "5"},
+      {"letters on lines of their own", "3\n1 2\n2 3\nx\ny\nz\n", "3"},
+  });
+}
+
+TEST(OstrevinBrute, RefusesTestsBeyondItsSearch) {
+  const int n = 31;
+  expect_refusals(BRUTE, {
+      {"negative n", "-3\n", "n = -3 is negative"},
+      {"n beyond 32 bits", "2147483648\n", "n lies outside the signed 32-bit range"},
+      {"n beyond the table", "200008\n", "n = 200008 lies beyond the table of 200007 vertices"},
+      {"edges end early", "3\n1 2\n", "edge 2 of 2 cannot be read"},
+      {"vertex n + 1", "2\n1 3\nab\n", "edge 1 (1 3): vertex 3 lies outside 1 .. 2"},
+      {"fewer letters", "3\n1 2\n2 3\nab\n", "the test ends after 2 of the 3 letters"},
+      {"path of 31 vertices", test_of(oracle::path(n), oracle::cycling(n, "ab")),
+       "a path of 31 vertices is beyond the subset search (at most 30)"},
+  });
+}
+
+// Seeded random trees of every shape, each letters word drawn from a .. c
+// every third round and from a .. `last` otherwise: the program must
+// print the reference's answer with its own separator.
+void agree_with_reference(const std::string& program, const std::string& end, char last,
+                          int rounds, int max_n, unsigned seed) {
+  gen::Rng rng(seed);
+  for (int round = 0; round < rounds; ++round) {
+    const int n = static_cast<int>(gen::uniform(rng, 1, max_n));
+    const int shape = round % 4;
+    const std::string input = gen::ostrevin(n, gen::tree(rng, n, shape),
+                                            gen::letters(rng, n, round % 3 == 0 ? 'c' : last));
+    const harness::Result ref = outcome::run(REF, input);
+    ASSERT_TRUE(ref.exited && ref.status == 0 && ref.out.size() > 1) << harness::describe(ref);
+    const std::string answer = ref.out.substr(0, ref.out.size() - 1);
+    ASSERT_TRUE(outcome::answered(outcome::run(program, input), answer + end))
+        << program << " shape " << shape << "\n" << input;
+  }
+}
+
+TEST(OstrevinMemo, AgreesWithTheReferenceOnLettersAToT) {
+  agree_with_reference(MEMO, "\n", 't', 16, 300, 7117);
+}
+
+TEST(OstrevinJoin11, AgreesWithTheReferenceOnLettersAToJ) {
+  agree_with_reference(JOIN, "", 'j', 60, 300, 7118);
+}
+
+TEST(OstrevinBrute, AgreesWithTheReferenceOnTinyTrees) {
+  agree_with_reference(BRUTE, "", 't', 40, 9, 7119);
+}
+
+// The largest trees, under the 8 MiB stack limit of the harness: a path
+// rooted at vertex 1 (deepest recursion) and a star whose centre is
+// vertex 1.
+TEST(OstrevinJoin11, LargestPathAndStarUnderSmallStackLimit) {
+  const int n = 50007;
+  EXPECT_TRUE(outcome::answered(
+      outcome::run(JOIN, test_of(oracle::path(n), oracle::cycling(n, "abcdefghij"))), "50007"));
+  EXPECT_TRUE(outcome::answered(
+      outcome::run(JOIN, test_of(oracle::star(n), "a" + oracle::cycling(n - 1, "bcdefghij"))),
+      "3"));
+}
+
+TEST(OstrevinMethods, FilesThatCannotBeReopened) {
+  // The reopening is not tested: a missing input reads as an empty test.
+  EXPECT_TRUE(outcome::answered(harness::run(MEMO, "ostrevin", {}), "1\n"));
+  EXPECT_TRUE(outcome::answered(harness::run(BRUTE, "ostrevin", {}), "0"));
+  EXPECT_TRUE(outcome::refused(harness::run(JOIN, "ostrevin", {}), JOIN,
+                               "the test holds no number n"));
+  // An output that cannot be made: the answer goes nowhere.
+  for (const std::string& program : {MEMO, JOIN, BRUTE}) {
+    const harness::Result r =
+        harness::run(program, "ostrevin", {{"ostrevin.in", "1\na\n"}, {"ostrevin.out/", ""}});
+    EXPECT_TRUE(r.exited && r.status == 0 && r.err.empty() && !r.out_exists)
+        << program << ": " << harness::describe(r);
+  }
+}
+
+}  // namespace

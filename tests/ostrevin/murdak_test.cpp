@@ -1,0 +1,124 @@
+// The reference program: worked examples, the exhaustive answer on random
+// small trees, the deepest test under an 8 MiB stack limit, failed
+// reopens and refused tests.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "gen.hpp"
+#include "harness.hpp"
+#include "oracle.hpp"
+#include "outcome.hpp"
+
+namespace {
+
+const std::string PROG = "murdak_ok_zol";
+
+struct Case {
+  const char* name;
+  std::string input;
+  std::string out;
+};
+
+TEST(MurdakOkZol, ExamplesAndEdgeCases) {
+  const std::vector<Case> cases = {
+      {"worked example, star abac", "4\n1 2\n1 3\n1 4\nabac\n", "3\n"},
+      {"single vertex", "1\na\n", "1\n"},
+      {"single vertex t", "1\nt\n", "1\n"},
+      {"two equal", "2\n1 2\naa\n", "1\n"},
+      {"two different", "2\n2 1\nab\n", "2\n"},
+      {"path aba", "3\n1 2\n2 3\naba\n", "2\n"},
+      {"path abc", "3\n1 2\n2 3\nabc\n", "3\n"},
+      {"path abac skips", "4\n1 2\n2 3\n3 4\nabac\n", "3\n"},
+      {"path abcab", "5\n1 2\n2 3\n3 4\n4 5\nabcab\n", "5\n"},
+      {"path ababa", "5\n1 2\n2 3\n3 4\n4 5\nababa\n", "2\n"},
+      {"all equal", "4\n1 2\n1 3\n3 4\nssss\n", "1\n"},
+      {"star a with five b", "6\n1 2\n1 3\n1 4\n1 5\n1 6\nabbbbb\n", "2\n"},
+      {"star a with bcdef", "6\n1 2\n1 3\n1 4\n1 5\n1 6\nabcdef\n", "3\n"},
+      {"root is a middle vertex", "3\n2 1\n1 3\nbac\n", "3\n"},
+      {"layout of lines does not matter", "3 1 2\n\n2\t3 abc", "3\n"},
+      {"letters beyond n are not read", "2\n1 2\nabzz\n", "2\n"},
+      {"word filling its table", "1\n" + std::string(50009, 'a') + "\n", "1\n"},
+      // n <= 0 searches vertex 1 alone, as the passes run on vertex 0.
+      {"n = 0 with a letter", "0\nc\n", "1\n"},
+      {"negative n with a letter", "-7\nt\n", "1\n"},
+  };
+  for (const Case& c : cases)
+    EXPECT_TRUE(outcome::answered(outcome::run(PROG, c.input), c.out)) << c.name;
+}
+
+TEST(MurdakOkZol, EqualsExhaustiveSearchOnRandomTrees) {
+  gen::Rng rng(20261);
+  const char lasts[] = {'b', 'c', 'd', 'e', 't'};
+  for (int round = 0; round < 160; ++round) {
+    const int n = static_cast<int>(gen::uniform(rng, 1, 11));
+    const int shape = round % 4;
+    const char last = lasts[gen::uniform(rng, 0, 4)];
+    const auto edges = gen::tree(rng, n, shape);
+    const std::string word = gen::letters(rng, n, last);
+    const int expected = oracle::answer(n, edges, word);
+    ASSERT_TRUE(outcome::answered(outcome::run(PROG, gen::ostrevin(n, edges, word)),
+                                  std::to_string(expected) + "\n"))
+        << "n " << n << " shape " << shape << " word " << word << "\n"
+        << gen::ostrevin(n, edges, word);
+  }
+}
+
+// The deepest test: a path of 50009 vertices rooted at vertex 1.
+TEST(MurdakOkZol, DeepestPathUnderSmallStackLimit) {
+  const int n = 50009;
+  EXPECT_TRUE(outcome::answered(
+      outcome::run(PROG, gen::ostrevin(n, oracle::path(n), oracle::cycling(n, "abc"))),
+      "50009\n"));
+  EXPECT_TRUE(outcome::answered(
+      outcome::run(PROG, gen::ostrevin(n, oracle::path(n), oracle::cycling(n, "abab"))), "2\n"));
+}
+
+TEST(MurdakOkZol, FailedReopenIsAssertedAndWritesNothing) {
+  harness::Result no_input = harness::run(PROG, "ostrevin", {});
+  EXPECT_TRUE(!no_input.exited && no_input.signal == SIGABRT) << harness::describe(no_input);
+  EXPECT_EQ(no_input.err,
+            harness::assert_report(PROG, 138, "freopen(\"ostrevin.in\", \"r\", stdin)"));
+  EXPECT_FALSE(no_input.out_exists);
+
+  harness::Result out_dir =
+      harness::run(PROG, "ostrevin", {{"ostrevin.in", "1\na\n"}, {"ostrevin.out/", ""}});
+  EXPECT_TRUE(!out_dir.exited && out_dir.signal == SIGABRT) << harness::describe(out_dir);
+  EXPECT_EQ(out_dir.err,
+            harness::assert_report(PROG, 139, "freopen(\"ostrevin.out\", \"w\", stdout)"));
+  EXPECT_FALSE(out_dir.out_exists);
+}
+
+TEST(MurdakOkZol, RefusesTestsBeyondItsTablesOrRule) {
+  const std::vector<Case> cases = {
+      {"empty file", "", "the test holds no number n"},
+      {"not a number", "x\n", "the test holds no number n"},
+      {"n beyond 32 bits", "2147483648\n", "the number 2147483648 lies outside the signed 32-bit range"},
+      {"n beyond the tables", "50010\n", "n = 50010 lies beyond the tables of 50009 vertices"},
+      {"edges end early", "3\n1 2\n", "edge 2 of 2 cannot be read"},
+      {"edge with a word", "3\n1 2\n2 x\nabc\n", "edge 2 of 2 cannot be read"},
+      {"vertex n + 1", "3\n1 2\n2 4\nabc\n", "edge 2 (2 4): vertex 4 lies outside 1 .. 3"},
+      {"vertex 0", "3\n0 2\n2 3\nabc\n", "edge 1 (0 2): vertex 0 lies outside 1 .. 3"},
+      {"vertex at the 32-bit end", "2\n-2147483648 1\nab\n",
+       "edge 1 (-2147483648 1): vertex -2147483648 lies outside 1 .. 2"},
+      {"repeated edge", "3\n1 2\n2 1\nabc\n", "edge 2 (2 1) closes a cycle: the edges do not form a tree"},
+      {"self loop", "2\n2 2\nab\n", "edge 1 (2 2) closes a cycle: the edges do not form a tree"},
+      {"no letters", "3\n1 2\n2 3\n", "the test ends before the letters word"},
+      {"n = 0 without a letter", "0\n", "the test ends before the letters word"},
+      {"short word", "3\n1 2\n2 3\nab\n", "the letters word has 2 letters, fewer than the 3 vertices"},
+      {"letters separated by blanks", "3\n1 2\n2 3\na b c\n",
+       "the letters word has 1 letters, fewer than the 3 vertices"},
+      {"letter beyond t", "3\n1 2\n2 3\nabu\n", "letter 'u' of vertex 3 lies outside a .. t"},
+      {"capital letter", "2\n1 2\nBa\n", "letter 'B' of vertex 1 lies outside a .. t"},
+      {"n = 0 with a letter beyond t", "0\nz\n", "letter 'z' of vertex 1 lies outside a .. t"},
+      {"word longer than its table", "1\n" + std::string(50010, 'a') + "\n",
+       "the letters word is longer than the 50009 characters its table holds"},
+  };
+  for (const Case& c : cases)
+    EXPECT_TRUE(outcome::refused(outcome::run(PROG, c.input), PROG, c.out)) << c.name;
+}
+
+}  // namespace

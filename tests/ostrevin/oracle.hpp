@@ -1,0 +1,85 @@
+#pragma once
+// Exhaustive answer of an ostrevin test, for small trees: every simple
+// path from every start, and at every vertex of it both choosing the
+// vertex (when its letter differs from the last two chosen) and passing
+// over it.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gen.hpp"
+#include "harness.hpp"
+
+namespace oracle {
+
+using Edges = std::vector<std::pair<int, int>>;
+
+// A letter that can never be chosen.
+constexpr int UNCHOSEN = -1;
+
+namespace detail {
+constexpr int NO_LETTER_1 = -1000, NO_LETTER_2 = -1001;
+
+inline void walk(const std::vector<std::vector<int>>& adj, const std::vector<int>& letter, int v,
+                 int from, int before_last, int last, int chosen, int& best) {
+  auto go_on = [&](int x, int y, int count) {
+    if (count > best) best = count;
+    for (int u : adj[v])
+      if (u != from) walk(adj, letter, u, v, x, y, count, best);
+  };
+  go_on(before_last, last, chosen);  // pass over v
+  const int c = letter[v];
+  if (c != UNCHOSEN && c != before_last && c != last) go_on(last, c, chosen + 1);
+}
+}  // namespace detail
+
+// The answer rule on the tree of `edges` (1-based) over vertices 1..n;
+// letter[i] is the letter of vertex i + 1, or UNCHOSEN.
+inline int answer(int n, const Edges& edges, const std::vector<int>& letter) {
+  std::vector<std::vector<int>> adj(n);
+  for (auto [a, b] : edges) {
+    adj[a - 1].push_back(b - 1);
+    adj[b - 1].push_back(a - 1);
+  }
+  int best = 0;
+  for (int v = 0; v < n; ++v)
+    detail::walk(adj, letter, v, -1, detail::NO_LETTER_1, detail::NO_LETTER_2, 0, best);
+  return best;
+}
+
+// Letters of a word: characters in first..last are letters, the others
+// are never chosen.
+inline std::vector<int> letters(const std::string& word, char first = 'a', char last = 't') {
+  std::vector<int> out;
+  for (char ch : word) out.push_back(ch >= first && ch <= last ? ch : UNCHOSEN);
+  return out;
+}
+
+inline int answer(int n, const Edges& edges, const std::string& word, char first = 'a',
+                  char last = 't') {
+  return answer(n, edges, letters(word, first, last));
+}
+
+// A path 1-2-..-n in file order.
+inline Edges path(int n) {
+  Edges e;
+  for (int v = 2; v <= n; ++v) e.push_back({v - 1, v});
+  return e;
+}
+
+// A star with centre 1.
+inline Edges star(int n) {
+  Edges e;
+  for (int v = 2; v <= n; ++v) e.push_back({1, v});
+  return e;
+}
+
+// A letters word that cycles through `alphabet`.
+inline std::string cycling(int n, const std::string& alphabet) {
+  std::string w(n, ' ');
+  for (int i = 0; i < n; ++i) w[i] = alphabet[i % alphabet.size()];
+  return w;
+}
+
+}  // namespace oracle
