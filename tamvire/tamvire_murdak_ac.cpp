@@ -1,0 +1,95 @@
+// tamvire: for every range l..r, a cycle of one colour (all edges or all
+// non-edges) among the first six vertices of the range, or -1.
+//
+// The edges live in a hash set under the key smaller * 2^30 + larger.
+// A query tries the window l .. min(l + 5, r) in every order, in
+// lexicographic order, and writes the shortest closing prefix of the
+// first order that begins with a one-colour cycle.
+//
+// Refused (see reject_test): a file that ends early or holds a token
+// that is not a number; an edge with two different ends outside
+// 0 .. 2^30 - 1, where keys stop being unique; l above 2^31 - 6, where
+// l + 5 overflows.
+//
+// Input "tamvire.in": n m, then m edges a b, then q, then q ranges l r.
+// Output "tamvire.out": one line per range, "p u1 ... up" (no blank
+// before the line break) or "-1".
+
+#include <algorithm>
+#include <cassert>
+#include <climits>
+#include <cstdio>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/reject.hpp"
+#include "tamvire/read_checks.hpp"
+
+const long long KEY_SHIFT = 1LL << 30;  // multiplied: a negative end must not be shifted
+const int KEY_LIMIT = (1 << 30) - 1;    // keys are unique for vertices 0 .. KEY_LIMIT
+
+std::unordered_set<long long> edges;
+
+// The pair is put in order first, so an edge is stored once.
+// 1 when a and b are not joined, 0 when they are.
+int no_edge(int a, int b) {
+  if (a > b) std::swap(a, b);
+  return edges.count(a * KEY_SHIFT + b) ? 0 : 1;
+}
+
+// The key of the pair as given, not put in order.
+long long edge_key(int a, int b) { return a * KEY_SHIFT + b; }
+
+bool key_safe(int x) { return 0 <= x && x <= KEY_LIMIT; }
+
+// Both reopens are asserted (the lines are part of the report); n is
+// read and never used; vertex numbers stay as read, 1-based, and are
+// not compared with n.
+int main() {
+  assert(freopen("tamvire.in", "r", stdin));
+  assert(freopen("tamvire.out", "w", stdout));
+  int n, m;
+  check_scan(scanf("%d%d", &n, &m), 2, "n and m");
+  for (int i = 0; i < m; ++i) {
+    int a, b;
+    check_scan(scanf("%d%d", &a, &b), 2, "edge", i + 1, m);
+    if (a != b && !(key_safe(a) && key_safe(b)))
+      reject_test("vertex %d in edge %d %d lies outside 0 .. %d, where keys are unique",
+                  key_safe(a) ? b : a, a, b, KEY_LIMIT);
+    if (a > b) std::swap(a, b);
+    edges.insert(a * KEY_SHIFT + b);
+  }
+  int q;
+  check_scan(scanf("%d", &q), 1, "q");
+  for (int j = 0; j < q; ++j) {
+    int l, r;
+    check_scan(scanf("%d%d", &l, &r), 2, "query", j + 1, q);
+    if (l > INT_MAX - 5) reject_test("l + 5 overflows for l = %d", l);
+    r = std::min(l + 5, r);
+    std::vector<int> v;
+    if (l <= r)
+      for (int x = l;; ++x) {  // stops at r without stepping past it
+        v.push_back(x);
+        if (x == r) break;
+      }
+    if (v.size() <= 1) {
+      puts("-1");
+      continue;
+    }
+    bool found = false;
+    do {
+      const int c = no_edge(v[0], v[1]);
+      for (int k = 2; k < (int)v.size(); ++k) {
+        if (no_edge(v[k - 1], v[k]) != c) break;
+        if (no_edge(v[k], v[0]) == c) {
+          printf("%d ", k + 1);
+          for (int i = 0; i <= k; ++i) printf("%d%c", v[i], " \n"[i == k]);
+          found = true;
+          break;
+        }
+      }
+    } while (!found && std::next_permutation(v.begin(), v.end()));
+    if (!found) puts("-1");
+  }
+  return 0;
+}

@@ -1,0 +1,80 @@
+// tamvire: the window search of the reference program on the first five
+// vertices of the range only, with one ordered set of neighbours per
+// vertex (0-based inside, 1-based in the files), all output through
+// std::cout.
+//
+// Refused (see reject_test): a file that ends early or holds a token
+// that is not a number where a number is stored in a local (n, m and q
+// are globals and keep 0); a vertex outside the table of MAXN vertices,
+// in an edge or in a window of three or more vertices; window bounds
+// l - 1, r - 1, l + 3 or hi - lo that overflow.
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <iostream>
+#include <set>
+
+#include "common/utility.hpp"
+#include "platform/reject.hpp"
+#include "tamvire/read_checks.hpp"
+
+std::set<int> adj[MAXN];
+int perm[7];
+int n, m, q;
+
+bool in_table(int x) { return 1 <= x && x <= MAXN; }
+
+int colour(int x, int y) { return (int)adj[x].count(y); }
+
+int main() {
+  freopen("tamvire.in", "r", stdin);
+  freopen("tamvire.out", "w", stdout);
+  scanf("%d%d", &n, &m);
+  for (int i = 0; i < m; ++i) {
+    int a, b;
+    check_scan(scanf("%d%d", &a, &b), 2, "edge", i + 1, m);
+    if (!in_table(a) || !in_table(b))
+      reject_test("vertex %d in edge %d %d lies outside the table of vertices 1 .. %d",
+                  in_table(a) ? b : a, a, b, MAXN);
+    --a;
+    --b;
+    adj[a].insert(b);
+    adj[b].insert(a);
+  }
+  scanf("%d", &q);
+  for (int j = 0; j < q; ++j) {
+    int l, r;
+    check_scan(scanf("%d%d", &l, &r), 2, "query", j + 1, q);
+    if (l == INT_MIN || r == INT_MIN || l > INT_MAX - 3)
+      reject_test("the window bounds overflow for l = %d, r = %d", l, r);
+    const int lo = l - 1, hi = std::min(r - 1, l + 3);
+    if ((long long)hi - lo < INT_MIN)
+      reject_test("the window bounds overflow for l = %d, r = %d", l, r);
+    const int len = hi - lo + 1;
+    if (len <= 2) {
+      std::cout << "-1\n";
+      continue;
+    }
+    if (!in_table(l) || !in_table(hi + 1))
+      reject_test("the window %d .. %d reaches outside the table of vertices 1 .. %d", l,
+                  hi + 1, MAXN);
+    for (int i = 0; i < len; ++i) perm[i] = lo + i;
+    bool found = false;
+    do {
+      const int c = colour(perm[0], perm[1]);
+      for (int k = 2; k < len; ++k) {
+        if (colour(perm[k - 1], perm[k]) != c) break;
+        if (colour(perm[k], perm[0]) == c) {
+          std::cout << k + 1;
+          for (int i = 0; i <= k; ++i) std::cout << " " << perm[i] + 1;
+          std::cout << "\n";
+          found = true;
+          break;
+        }
+      }
+    } while (!found && std::next_permutation(perm, perm + len));
+    if (!found) std::cout << "-1\n";
+  }
+  return 0;
+}

@@ -1,0 +1,151 @@
+// Hostile inputs for every tamvire program: empty and truncated files,
+// tokens that are not numbers, negative and huge counts, vertex numbers
+// at and beyond every table and key range and at the 32-bit ends. Each
+// run must end by itself, and either be refused in the standard way or
+// write exactly what the program's reading and search give (oracle.hpp).
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "gen.hpp"
+#include "harness.hpp"
+#include "oracle.hpp"
+#include "runs.hpp"
+
+namespace {
+
+const std::vector<long long> kSpecial = {
+    0,          -1,         7,          8,          9,           100178,     100179,
+    100180,     999999,     1000000,    1000001,    1073741823,  1073741824, -1073741824,
+    INT_MAX,    INT_MAX - 3, INT_MAX - 4, INT_MAX - 5, INT_MAX - 6, INT_MAX - 7, INT_MIN,
+    INT_MIN + 1, INT_MIN + 2};
+
+const std::vector<std::string> kNotNumbers = {"x", "abc", "#", "1.5", "-", "+", "--3", "0x10"};
+
+const std::vector<std::string> kBigCounts = {"-1",         "-7",          "-2147483648",
+                                             "2147483647", "99999999999", "4294967298",
+                                             "99999999999999999999"};
+
+std::string join(const std::vector<std::string>& tokens) {
+  std::string s;
+  for (size_t i = 0; i < tokens.size(); ++i) s += tokens[i] + (i + 1 == tokens.size() ? "\n" : " ");
+  return s;
+}
+
+std::string pick(gen::Rng& rng, const std::vector<std::string>& v) {
+  return v[gen::uniform(rng, 0, v.size() - 1)];
+}
+
+long long special(gen::Rng& rng, int n) {
+  if (gen::uniform(rng, 0, 5) == 0) return n + 1;
+  return kSpecial[gen::uniform(rng, 0, kSpecial.size() - 1)];
+}
+
+// s plus a few, kept inside the 32-bit range.
+std::string near(gen::Rng& rng, long long s) {
+  return std::to_string(std::min<long long>(INT_MAX, s + gen::uniform(rng, 0, 7)));
+}
+
+// A small valid test as tokens: n m, the edges, q, the queries.
+std::vector<std::string> base(gen::Rng& rng, int& m, int& q) {
+  const int n = static_cast<int>(gen::uniform(rng, 1, 7));
+  m = static_cast<int>(gen::uniform(rng, 0, 6));
+  q = static_cast<int>(gen::uniform(rng, 1, 2));
+  std::vector<std::string> t = {std::to_string(n), std::to_string(m)};
+  for (int i = 0; i < 2 * m; ++i) t.push_back(std::to_string(gen::uniform(rng, 1, n)));
+  t.push_back(std::to_string(q));
+  for (int i = 0; i < q; ++i) {
+    const long long l = gen::uniform(rng, 0, n + 1);
+    t.push_back(std::to_string(l));
+    t.push_back(std::to_string(l + gen::uniform(rng, -1, 6)));
+  }
+  return t;
+}
+
+std::vector<std::string> hostile_inputs(unsigned seed, int count) {
+  gen::Rng rng(seed);
+  std::vector<std::string> v = {"", " \n\t", "5", "5 1", "5 1 1", "3 0 1", "3 0 1 1"};
+  while (static_cast<int>(v.size()) < count) {
+    int m, q;
+    auto t = base(rng, m, q);
+    const int n = std::stoi(t[0]);
+    const size_t q_at = 2 + 2 * m;
+    const int kind = static_cast<int>(gen::uniform(rng, 0, 7));
+    switch (kind) {
+      case 0: {  // cut anywhere, also inside a token
+        const std::string s = join(t);
+        v.push_back(s.substr(0, gen::uniform(rng, 0, s.size() - 1)));
+        continue;
+      }
+      case 1:
+        t[gen::uniform(rng, 0, t.size() - 1)] = pick(rng, kNotNumbers);
+        break;
+      case 2:
+        t[1] = pick(rng, kBigCounts);
+        break;
+      case 3:
+        t[q_at] = pick(rng, kBigCounts);
+        break;
+      case 4:
+        t[0] = pick(rng, kBigCounts);
+        break;
+      case 5:
+        if (m == 0) continue;
+        {
+          const size_t at = 2 + 2 * gen::uniform(rng, 0, m - 1);
+          const long long s = special(rng, n);
+          t[at] = std::to_string(s);
+          t[at + 1] = gen::uniform(rng, 0, 1) ? near(rng, s) : std::to_string(special(rng, n));
+        }
+        break;
+      default: {  // a query, one or two of them, at special places
+        for (int k = 0; k < static_cast<int>(gen::uniform(rng, 1, 2)); ++k) {
+          const size_t at = q_at + 1 + 2 * gen::uniform(rng, 0, q - 1);
+          const long long s = special(rng, n);
+          t[at] = std::to_string(s);
+          t[at + 1] = gen::uniform(rng, 0, 2) ? near(rng, s) : std::to_string(special(rng, n));
+        }
+        break;
+      }
+    }
+    v.push_back(join(t));
+  }
+  return v;
+}
+
+void sweep(const std::string& program, oracle::Expect (*model)(const std::string&), int count) {
+  int refused = 0, answered = 0;
+  for (const auto& input : hostile_inputs(1234567, count)) {
+    const auto want = model(input);
+    const auto r = harness::run_input(program, "tamvire", input, 20);
+    ASSERT_FALSE(r.timed_out) << program << " did not end\ninput:\n" << input;
+    if (want.reject) {
+      ++refused;
+      const std::string prefix = program + ": ";
+      EXPECT_TRUE(r.exited && r.status == 1 && r.out_exists && r.out.empty() &&
+                  r.err.rfind(prefix, 0) == 0 && r.err.size() > prefix.size() + 1 &&
+                  r.err.find('\n') == r.err.size() - 1)
+          << "expected a refusal: " << harness::describe(r) << "\ninput:\n" << input;
+    } else {
+      ++answered;
+      EXPECT_TRUE(r.exited && r.status == 0 && r.err.empty())
+          << harness::describe(r) << "\ninput:\n" << input;
+      EXPECT_EQ(r.out, want.out) << "input:\n" << input;
+    }
+  }
+  EXPECT_GT(refused, count / 5);
+  EXPECT_GT(answered, count / 5);
+  std::cout << program << ": " << count << " inputs, " << refused << " refused, " << answered
+            << " answered\n";
+}
+
+TEST(TamvireSweep, Reference) { sweep("tamvire_murdak_ac", oracle::murdak_ac, 150); }
+TEST(TamvireSweep, Perm6) { sweep("tamvire_perm6", oracle::perm6, 150); }
+TEST(TamvireSweep, Perm5) { sweep("tamvire_perm5", oracle::perm5, 150); }
+TEST(TamvireSweep, Tuples) { sweep("tamvire_tuples", oracle::tuples, 60); }
+TEST(TamvireSweep, Combos) { sweep("tamvire_combos", oracle::combos, 150); }
+
+}  // namespace
