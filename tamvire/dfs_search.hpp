@@ -1,0 +1,205 @@
+// tamvire: a depth-first search for a one-colour cycle, colour 0 (pairs
+// that are not edges) before colour 1 (edges). The body of the window
+// builds tamvire_group1, tamvire_group2, tamvire_group3 and tamvire_window,
+// which search the first five vertices of each range, and of tamvire_band,
+// which searches the whole range along pairs at most BAND apart.
+//
+// The including .cpp defines, before the include:
+//   WHOLE_RANGE  0: search l .. min(l + 4, r); 1: search l .. r, skipping
+//                pairs more than BAND apart;
+//   LIMIT_N, LIMIT_M, LIMIT_Q  (group builds only) the limits asserted,
+//                reported at lines 68, 69 and 83 of that .cpp.
+//
+// Input "tamvire.in": n m, m edges a b, q, q queries l r (1-based).
+// Output "tamvire.out": per query the cycle as "k v1 ... vk" (from the
+// vertex where it closed back along the search path) or "-1".
+//
+// Vertices are 0-based inside. adj[u][d + BAND] is 1 when an edge joins
+// u and u + d (|d| <= BAND); edges further apart are not stored, and no
+// search reads such a pair.
+//
+// Refused (see reject_test): a number beyond the signed 32-bit range; a
+// file that ends early or holds a token that is not a number where an
+// edge or a query is read (n, m and q are globals and keep 0); an edge
+// stored in the band with a vertex outside the table of MAXN vertices; a
+// query whose searched vertices reach outside it; l - 1, r - 1, the window
+// end l + 3 or the clearing length that overflow. A query with l > r
+// searches nothing and prints "-1".
+
+#include <algorithm>
+#include <cassert>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <vector>
+
+#include "common/utility.hpp"
+#include "platform/reject.hpp"
+
+#ifndef WHOLE_RANGE
+#error "define WHOLE_RANGE before including the search"
+#endif
+
+// e expands before assert sees it: the report shows the limit's text.
+#define CHECK_LIMIT(e) assert(e)
+
+const int BAND = 7;
+
+unsigned char adj[MAXN][2 * BAND + 1];
+unsigned char used[MAXN];
+std::vector<int> path;
+int n, m, q;
+
+// One scanf call for the numbers at x[0 .. count-1]; returns how many it
+// stored. They are read 64 bits wide so that a number "%d" could not hold
+// is seen, and refused.
+int scan_numbers(int count, int* x, const char* place, int index, int total) {
+  long long v[2];
+  int got = count == 1 ? scanf("%lld", &v[0]) : scanf("%lld%lld", &v[0], &v[1]);
+  for (int i = 0; i < got; ++i) {
+    if (v[i] < INT_MIN || v[i] > INT_MAX) {
+      if (index > 0)
+        reject_test("a number in %s %d of %d lies outside the signed 32-bit range", place,
+                    index, total);
+      reject_test("a number in %s lies outside the signed 32-bit range", place);
+    }
+    x[i] = (int)v[i];
+  }
+  return got < 0 ? 0 : got;
+}
+
+// Reads an edge or a query into locals: all of it or the test is refused.
+void read_pair(int& a, int& b, const char* place, int index, int total) {
+  int x[2];
+  if (scan_numbers(2, x, place, index, total) < 2) {
+    if (std::feof(stdin)) reject_test("the test ends early, in %s %d of %d", place, index, total);
+    reject_test("a token in %s %d of %d is not a number", place, index, total);
+  }
+  a = x[0];
+  b = x[1];
+}
+
+// An edge whose store would overflow or leave adj.
+void check_edge(int a, int b) {
+  if (a == INT_MIN || b == INT_MIN)
+    reject_test("vertex %d in edge %d %d overflows when made 0-based", INT_MIN, a, b);
+  long long d = (long long)(b - 1) - (a - 1);
+  if (d < INT_MIN || d > INT_MAX)
+    reject_test("the difference of the ends of edge %d %d overflows", a, b);
+  if (d < -BAND || d > BAND) return;  // not stored
+  for (int x : {a, b})
+    if (x < 1 || x > MAXN)
+      reject_test("vertex %d in edge %d %d lies outside the table of vertices 1 .. %d", x, a,
+                  b, MAXN);
+}
+
+// A query whose bounds overflow or whose searched vertices leave the
+// tables.
+void check_query(int l, int r) {
+  if (l == INT_MIN) reject_test("l - 1 overflows for l = %d", l);
+  if (r == INT_MIN) reject_test("r - 1 overflows for r = %d", r);
+  long long L = l - 1LL, R = r - 1LL;
+  if (!WHOLE_RANGE && L + 4 > INT_MAX) reject_test("the window end l + 3 overflows for l = %d", l);
+  long long hi = WHOLE_RANGE ? R : std::min(L + 4, R);
+  if (hi - L < INT_MIN || hi - L + 1 > INT_MAX)
+    reject_test("the clearing length overflows for l = %d, r = %d", l, r);
+  if (hi >= L && (L < 0 || hi >= MAXN))
+    reject_test("the searched vertices %lld .. %lld reach outside the table of vertices 1 .. %d",
+                L + 1, hi + 1, MAXN);
+}
+
+// Enters v, reached from p (-1 at a start), and follows pairs of colour c
+// among lo .. hi, candidates ascending. True when a pair closes a cycle:
+// path then holds the search path and the closing vertex once more.
+bool dfs(int v, int c, int lo, int hi, int p) {
+  path.push_back(v);
+  used[v] = 1;
+  for (int i = lo; i <= hi; ++i) {
+    if (i == p) continue;
+    if (i == v) continue;
+    if (WHOLE_RANGE && (i - v < -BAND || i - v > BAND)) continue;
+    if (adj[v][i - v + BAND] != c) continue;
+    if (used[i] == 1) {
+      path.push_back(i);
+      return true;
+    }
+    if (dfs(i, c, lo, hi, v)) return true;
+  }
+  path.pop_back();
+  return false;
+}
+
+// Writes the cycle that path ends with, from where it closed back to w.
+void print_cycle() {
+  int w = path.back();
+  path.pop_back();
+  int k = 1;
+  while (path[path.size() - k] != w) ++k;
+  std::cout << k;
+  for (int t = 0; t < k; ++t) {
+    std::cout << " " << path.back() + 1;
+    path.pop_back();
+  }
+  std::cout << "\n";
+}
+
+int main() {
+  if (!freopen("tamvire.in", "r", stdin)) {
+    // not tested: the reads below then find nothing
+  }
+  if (!freopen("tamvire.out", "w", stdout)) {
+    // not tested
+  }
+  int nm[2];
+  int got = scan_numbers(2, nm, "n and m", 0, 0);
+  if (got >= 1) n = nm[0];
+  if (got >= 2) m = nm[1];
+  // The limits report as lines 68, 69 and 83 of the deliverable's .cpp;
+  // the #line after each puts this file's own numbering back.
+#ifdef LIMIT_N
+#line 68 __BASE_FILE__
+  CHECK_LIMIT(LIMIT_N);
+  CHECK_LIMIT(LIMIT_M);
+#line 165 "dfs_search.hpp"
+#endif
+  for (int i = 0; i < m; ++i) {
+    int a, b;
+    read_pair(a, b, "edge", i + 1, m);
+    check_edge(a, b);
+    int d = (b - 1) - (a - 1);
+    if (-BAND <= d && d <= BAND) {
+      adj[a - 1][d + BAND] = 1;
+      adj[b - 1][BAND - d] = 1;
+    }
+  }
+  scan_numbers(1, &q, "q", 0, 0);
+#ifdef LIMIT_Q
+#line 83 __BASE_FILE__
+  CHECK_LIMIT(LIMIT_Q);
+#line 181 "dfs_search.hpp"
+#endif
+  for (int j = 0; j < q; ++j) {
+    int l, r;
+    read_pair(l, r, "query", j + 1, q);
+    check_query(l, r);
+    int L = l - 1, R = r - 1;
+    int hi = WHOLE_RANGE ? R : std::min(L + 4, R);
+    bool found = false;
+    if (hi >= L) {  // l > r: nothing to clear or search
+      for (int c = 0; c <= 1 && !found; ++c) {
+        memset(used + L, 0, hi - L + 1);
+        for (int x = L; x <= hi && !found; ++x)
+          if (used[x] == 0) {
+            path.clear();
+            found = dfs(x, c, L, hi, -1);
+          }
+      }
+    }
+    if (found)
+      print_cycle();
+    else
+      std::cout << "-1\n";
+  }
+  return 0;
+}

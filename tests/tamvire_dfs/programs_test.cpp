@@ -1,0 +1,201 @@
+// Fixed tests of the depth-first programs: the lines the search order
+// decides, byte for byte, the limits of the group builds, the deep
+// whole-range search and the files.
+
+#include <algorithm>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include "dfs_runs.hpp"
+#include "gen.hpp"
+#include "tamvire_rule.hpp"
+
+namespace {
+
+using Edges = std::vector<std::pair<int, int>>;
+using Queries = std::vector<std::pair<int, int>>;
+
+// Input text with the edges as listed (repeats and order kept).
+std::string input(int n, const Edges& edges, const Queries& queries) {
+  std::ostringstream s;
+  s << n << ' ' << edges.size() << '\n';
+  for (auto [a, b] : edges) s << a << ' ' << b << '\n';
+  s << queries.size() << '\n';
+  for (auto [l, r] : queries) s << l << ' ' << r << '\n';
+  return s.str();
+}
+
+Edges all_pairs(int lo, int hi) {
+  Edges e;
+  for (int a = lo; a <= hi; ++a)
+    for (int b = a + 1; b <= hi; ++b) e.push_back({a, b});
+  return e;
+}
+
+// An edge between every two of 1 .. n that are 2 to 7 apart: colour 0
+// is the path 1, 2, ..., n.
+Edges band_of_edges(int n) {
+  Edges e;
+  for (int a = 1; a <= n; ++a)
+    for (int d = 2; d <= 7 && a + d <= n; ++d) e.push_back({a, a + d});
+  return e;
+}
+
+struct Case {
+  const char* what;
+  int n;
+  Edges edges;
+  Queries queries;
+  std::string window;  // the four window builds
+  std::string band;    // tamvire_band
+};
+
+std::vector<Case> cases() {
+  Edges k5 = all_pairs(1, 5);
+  Edges k5_far = k5;
+  for (auto e : Edges{{1, 9}, {2, 20}, {5, 13}, {3, 4000}, {6, 14}}) k5_far.push_back(e);
+  Edges reversed_twice = {{3, 1}, {1, 3}, {4, 2}, {2, 4}, {2, 2}, {5, 5}};
+  return {
+      {"no edges", 5, {}, {{1, 5}}, "3 3 2 1\n", "3 3 2 1\n"},
+      {"no edges, range 1 3", 3, {}, {{1, 3}}, "3 3 2 1\n", "3 3 2 1\n"},
+      {"all pairs of 1..5 edges: colour 1 after colour 0 fails", 5, k5, {{1, 5}},
+       "3 3 2 1\n", "3 3 2 1\n"},
+      {"non-edges form the 4-cycle 1-2-3-4", 4, {{1, 3}, {2, 4}}, {{1, 4}},
+       "4 4 3 2 1\n", "4 4 3 2 1\n"},
+      {"repeated, reversed and self edges count once",
+       5, reversed_twice, {{1, 4}}, "4 4 3 2 1\n", "4 4 3 2 1\n"},
+      {"start vertex 1 fails, vertex 2 closes", 4, {{1, 2}, {1, 3}, {1, 4}}, {{1, 4}},
+       "3 4 3 2\n", "3 4 3 2\n"},
+      {"edge 1-2 only, range 1 3", 3, {{1, 2}}, {{1, 3}}, "-1\n", "-1\n"},
+      {"path of four: no cycle", 4, {{1, 2}, {2, 3}, {3, 4}}, {{1, 4}}, "-1\n", "-1\n"},
+      {"l = r", 5, {}, {{3, 3}}, "-1\n", "-1\n"},
+      {"r = l + 1", 5, {}, {{2, 3}}, "-1\n", "-1\n"},
+      {"l = r + 1", 5, {}, {{4, 3}}, "-1\n", "-1\n"},
+      {"l > r + 1", 5, {}, {{5, 1}}, "-1\n", "-1\n"},
+      {"a range offset from 1", 9, {}, {{5, 9}}, "3 7 6 5\n", "3 7 6 5\n"},
+      {"1..5 all edges, 6 and 7 none, range 1 7", 7, k5, {{1, 7}}, "3 3 2 1\n",
+       "4 7 2 6 1\n"},
+      {"edges more than 7 apart change nothing", 4000, k5_far, {{1, 7}}, "3 3 2 1\n",
+       "4 7 2 6 1\n"},
+      {"n = 100000, range 1 100000 as 1 5", 100000, {}, {{1, 100000}}, "3 3 2 1\n",
+       "3 3 2 1\n"},
+      {"colour-0 path through 1..2000", 2000, band_of_edges(2000), {{1, 2000}},
+       "3 5 3 1\n", "3 5 3 1\n"},
+      {"q = 0", 5, {}, {}, "", ""},
+      {"several queries in input order",
+       7, k5, {{1, 7}, {1, 2}, {3, 7}, {6, 7}, {2, 6}},
+       "3 3 2 1\n-1\n4 7 4 6 3\n-1\n3 4 3 2\n", "4 7 2 6 1\n-1\n4 7 4 6 3\n-1\n3 4 3 2\n"},
+  };
+}
+
+TEST(TamvireDfs, EdgeCasesByteForByte) {
+  for (const Case& c : cases()) {
+    const std::string in = input(c.n, c.edges, c.queries);
+    for (const std::string& p : dfs::kPrograms) {
+      if (!dfs::fits(p, c.n, c.edges.size(), c.queries.size())) continue;
+      SCOPED_TRACE(std::string(c.what) + " / " + p);
+      dfs::expect_output(p, in, p == "tamvire_band" ? c.band : c.window);
+    }
+  }
+}
+
+// Negative counts pass the "<=" limits and read nothing; group2 wants
+// exactly one query.
+TEST(TamvireDfs, NegativeCounts) {
+  const std::string neg_m = "5 -3\n1\n1 5\n";
+  for (const std::string& p : dfs::kPrograms) dfs::expect_output(p, neg_m, "3 3 2 1\n");
+  const std::string neg_q = "-7 0\n-1\n1 5\n";
+  for (const std::string& p : dfs::kPrograms) {
+    const auto r = harness::run_input(p, "tamvire", neg_q);
+    if (p == "tamvire_group2")
+      EXPECT_TRUE(dfs::asserted(r, p, {83, "q == 1"}));
+    else
+      EXPECT_TRUE(dfs::answers(r) && r.out.empty()) << p << ": " << harness::describe(r);
+  }
+}
+
+struct LimitCase {
+  const char* program;
+  long long n, m, q;
+  int line;  // 0: passes
+  const char* expr;
+};
+
+TEST(TamvireDfs, GroupLimitsAtAndPastTheEdge) {
+  const LimitCase table[] = {
+      {"tamvire_group1", 1000, 1000, 1000, 0, ""},
+      {"tamvire_group1", 1001, 0, 1, 68, "n <= 1000"},
+      {"tamvire_group1", 5, 1001, 1, 69, "m <= 1000"},
+      {"tamvire_group1", 5, 0, 1001, 83, "q <= 1000"},
+      {"tamvire_group3", 100000, 100000, 100000, 0, ""},
+      {"tamvire_group3", 100001, 0, 1, 68, "n <= 100000"},
+      {"tamvire_group3", 5, 100001, 1, 69, "m <= 100000"},
+      {"tamvire_group3", 5, 0, 100001, 83, "q <= 100000"},
+      {"tamvire_group2", 100000, 100000, 1, 0, ""},
+      {"tamvire_group2", 100001, 0, 1, 68, "n <= 100000"},
+      {"tamvire_group2", 5, 100001, 1, 69, "m <= 100000"},
+      {"tamvire_group2", 5, 0, 0, 83, "q == 1"},
+      {"tamvire_group2", 5, 0, 2, 83, "q == 1"},
+  };
+  gen::Rng rng(1104);
+  for (const LimitCase& c : table) {
+    // Edges and queries as many as the counts say, all readable.
+    tamvire_rule::Test t;
+    t.n = static_cast<int>(c.n);
+    Edges edges;
+    const int span = static_cast<int>(std::min<long long>(c.n, 1000));
+    for (long long i = 0; i < c.m; ++i) {
+      int a = static_cast<int>(gen::uniform(rng, 1, span));
+      int b = static_cast<int>(gen::uniform(rng, std::max(1, a - 8), std::min(span, a + 8)));
+      edges.push_back({a, b});
+      if (a != b) t.edges.insert({std::min(a, b), std::max(a, b)});
+    }
+    for (long long i = 0; i < c.q; ++i) {
+      int l = static_cast<int>(gen::uniform(rng, 1, span));
+      t.queries.push_back({l, static_cast<int>(std::min<long long>(span, l + gen::uniform(rng, -1, 6)))});
+    }
+    const auto r = harness::run_input(c.program, "tamvire", input(t.n, edges, t.queries));
+    SCOPED_TRACE(std::string(c.program) + " n " + std::to_string(c.n) + " m " +
+                 std::to_string(c.m) + " q " + std::to_string(c.q));
+    if (c.line == 0) {
+      EXPECT_TRUE(dfs::answers(r));
+      EXPECT_EQ(tamvire_rule::check_output(t, r.out), "");
+    } else {
+      EXPECT_TRUE(dfs::asserted(r, c.program, {c.line, c.expr}));
+    }
+  }
+}
+
+// Colour 0 is the path 1..N except the pair N-2, N: the colour-0 pass of
+// tamvire_band goes down the whole path, N calls deep, before it closes
+// the last triangle. The window builds answer from 1..5 in colour 1.
+TEST(TamvireDfs, BandSearchGoesAsDeepAsTheRange) {
+  const int N = 100000;
+  Edges e = band_of_edges(N);
+  e.erase(std::find(e.begin(), e.end(), std::make_pair(N - 2, N)));
+  const std::string in = input(N, e, {{1, N}});
+  dfs::expect_output("tamvire_band", in, "3 100000 99999 99998\n");
+  dfs::expect_output("tamvire_window", in, "3 5 3 1\n");
+}
+
+TEST(TamvireDfs, MissingAndUnwritableFiles) {
+  // No input file: every read fails, n, m and q stay 0.
+  for (const std::string& p : dfs::kPrograms) {
+    const auto r = harness::run(p, "tamvire", {});
+    if (p == "tamvire_group2")
+      EXPECT_TRUE(dfs::asserted(r, p, {83, "q == 1"}));
+    else
+      EXPECT_TRUE(dfs::answers(r) && r.out.empty()) << p << ": " << harness::describe(r);
+  }
+  // The output cannot be created: the lines are lost, the run still ends
+  // normally; a limit is still asserted.
+  const auto r = harness::run("tamvire_window", "tamvire",
+                              {{"tamvire.in", "5 0\n1\n1 5\n"}, {"tamvire.out/", ""}});
+  EXPECT_TRUE(r.exited && r.status == 0 && r.err.empty()) << harness::describe(r);
+  const auto g = harness::run("tamvire_group1", "tamvire",
+                              {{"tamvire.in", "1001 0\n1\n1 5\n"}, {"tamvire.out/", ""}});
+  EXPECT_EQ(g.err, harness::assert_report("tamvire_group1", 68, "n <= 1000"));
+}
+
+}  // namespace
