@@ -110,7 +110,6 @@ int main() {
   freopen("ostrevin.out", "w", stdout);
   read_int(&n);  // a test without n leaves the 0 of the table
   if (n > MAXN - 1) reject_test("n = %d lies beyond the tables of %d vertices", n, MAXN - 1);
-  memset(memo, 0xFF, sizeof memo);
   if (n > 1)
     read_tree_edges(n, [](int a, int b) {
       adj[a - 1].push_back(b - 1);
@@ -125,6 +124,7 @@ int main() {
   if (nodes > MAXN)
     reject_test("the split tree of %lld nodes exceeds the tables of %d nodes", nodes, MAXN);
   binarize(0, -1);
+  memset(memo, 0xFF, sizeof memo);  // every state not yet computed
 
   int edge = 0;
   for (int v = 0; v < cnt; ++v)

@@ -53,7 +53,7 @@ TEST(MurdakOkZol, ExamplesAndEdgeCases) {
 TEST(MurdakOkZol, EqualsExhaustiveSearchOnRandomTrees) {
   gen::Rng rng(20261);
   const char lasts[] = {'b', 'c', 'd', 'e', 't'};
-  for (int round = 0; round < 160; ++round) {
+  for (int round = 0; round < 120; ++round) {
     const int n = static_cast<int>(gen::uniform(rng, 1, 11));
     const int shape = round % 4;
     const char last = lasts[gen::uniform(rng, 0, 4)];

@@ -4,7 +4,10 @@
 // vertex (when its letter differs from the last two chosen) and passing
 // over it.
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -45,6 +48,36 @@ inline int answer(int n, const Edges& edges, const std::vector<int>& letter) {
   int best = 0;
   for (int v = 0; v < n; ++v)
     detail::walk(adj, letter, v, -1, detail::NO_LETTER_1, detail::NO_LETTER_2, 0, best);
+  return best;
+}
+
+// The same rule for trees with longer paths: the best number of vertices
+// still to choose from v onwards, away from `from`, after the letters x
+// then y, searched over every way on and every choice, and kept per state.
+inline int answer_memo(int n, const Edges& edges, const std::vector<int>& letter) {
+  std::vector<std::vector<int>> adj(n);
+  for (auto [a, b] : edges) {
+    adj[a - 1].push_back(b - 1);
+    adj[b - 1].push_back(a - 1);
+  }
+  std::map<std::tuple<int, int, int, int>, int> known;
+  auto onwards = [&](auto&& self, int v, int from, int x, int y) -> int {
+    const auto key = std::make_tuple(v, from, x, y);
+    if (auto it = known.find(key); it != known.end()) return it->second;
+    auto further = [&](int nx, int ny) {
+      int best = 0;
+      for (int u : adj[v])
+        if (u != from) best = std::max(best, self(self, u, v, nx, ny));
+      return best;
+    };
+    int best = further(x, y);
+    const int c = letter[v];
+    if (c != UNCHOSEN && c != x && c != y) best = std::max(best, 1 + further(y, c));
+    return known[key] = best;
+  };
+  int best = 0;
+  for (int v = 0; v < n; ++v)
+    best = std::max(best, onwards(onwards, v, -1, detail::NO_LETTER_1, detail::NO_LETTER_2));
   return best;
 }
 
