@@ -1,0 +1,40 @@
+// stones by brute force: every window start s from MIN_COORD to
+// MAX_COORD, and for each a pass over all stones (kept unsorted) that
+// counts those in [s, s + n - 1]. Exact when a best window starts in
+// that range, as it does when every stone lies there; never below the
+// true answer otherwise.
+//
+// Input "stones.in": n, then n coordinates. Output "stones.out": the
+// answer and '\n'; n = 0 prints 0. Missing coordinates stay 0 and count
+// like the others.
+//
+// Refused: a file without a count, a negative count and more than
+// MAX_STONES stones; within that bound s + n stays inside 32 bits.
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "stones/input_checks.hpp"
+
+const int MIN_COORD = -10000;
+const int MAX_COORD = 10000;
+
+int main() {
+  freopen("stones.in", "r", stdin);
+  freopen("stones.out", "w", stdout);
+  int n;
+  read_count(n);
+  check_count(n, MAX_STONES, "bound");
+  std::vector<int> stones(n);
+  for (int i = 0; i < n; ++i) scanf("%d", &stones[i]);
+  int best = 2147483647;
+  for (int s = MIN_COORD; s <= MAX_COORD; ++s) {
+    int count = 0;
+    for (int j = 0; j < n; ++j)
+      if (s <= stones[j] && stones[j] < s + n) ++count;
+    best = std::min(best, n - count);
+  }
+  printf("%d\n", best);
+  return 0;
+}

@@ -1,0 +1,106 @@
+// A seeded sweep of malformed and out-of-range tests through every stones
+// program: each run must end by itself, without a crash or a sanitizer
+// report, with the outcome the program is specified to have (its answer
+// on the input as it reads it, its one-line refusal with an empty
+// output, or its assertion report).
+
+#include "gen.hpp"
+#include "oracle.hpp"
+
+namespace {
+
+struct Case {
+  std::string input;
+  bool heavy;  // an accepted count above 1000: too slow for the brute force
+};
+
+std::string num(long long v) { return std::to_string(v); }
+
+// Fixed cases: empty and blank files, words, lone signs, counts at every
+// table end and beyond, coordinates at the 32-bit ends and at the
+// brute force's and group 1's range ends.
+std::vector<Case> fixed_cases() {
+  std::vector<Case> c;
+  for (const char* s :
+       {"", " ", "\n\n", "abc", "-", "+", "--1\n5\n", "- 1\n5\n", "0", "0 junk", "0\n1 2 3\n",
+        "1", "1 ", "1 x", "1 -", "1 - 5", "1 --5", "1 +5", "2 +3 -4", "3 1 2 x 4", "3\n1\n",
+        "3 1.5 2", "3 0x10 5", "3\r\n1\r\n2\r\n3\r\n", "5 1 2 3 4 5 6 7", "-1", "-1 5",
+        "-2147483648", "-2147483647 1 2", "2147483647 1 2 3", "1000", "1001 1 2",
+        "100000001", "2 7 7 extra words", "4\t-3\v-3\f-2 -1"})
+    c.push_back({s, false});
+  c.push_back({std::string("2\n\0 5\n", 6), false});
+  for (long long n : {100010LL, 100011LL, 100499LL, 100500LL, 100000000LL})
+    c.push_back({num(n) + "\n1 2 3\n", true});
+  const long long lo = -2147483648LL, hi = 2147483647LL;
+  const std::vector<std::vector<long long>> ends = {
+      {hi}, {lo}, {hi, lo}, {hi, hi}, {lo, lo}, {hi, hi - 1, hi - 2}, {hi - 1, hi - 2},
+      {hi - 2, hi - 3}, {-1, hi - 1}, {-2, hi - 1}, {0, hi}, {lo, -1}, {lo, 0}, {lo, hi, 0},
+      {lo + 1, hi}, {-10000, 10000}, {-10001, 10000}, {-10000, 10001}, {10001, 10002},
+      {10000, 10000 + 2}, {-10000 - 2, -10001}};
+  for (const auto& v : ends) c.push_back({stones::input(static_cast<long long>(v.size()), v), false});
+  return c;
+}
+
+// Random cases: valid tests cut short or with a character replaced,
+// counts that disagree with the coordinates, coordinates near the ends.
+std::vector<Case> random_cases(gen::Rng& rng, int count) {
+  std::vector<Case> c;
+  const std::string junk = "-+x. \n0z";
+  for (int t = 0; t < count; ++t) {
+    const int n = static_cast<int>(gen::uniform(rng, 1, 30));
+    std::string in;
+    switch (t % 5) {
+      case 0:  // cut short anywhere
+        in = gen::stones(rng, n, -50, 50);
+        in.resize(gen::uniform(rng, 0, static_cast<long long>(in.size())));
+        break;
+      case 1:  // one character replaced
+        in = gen::stones(rng, n, -1000, 1000);
+        in[gen::uniform(rng, 0, static_cast<long long>(in.size()) - 1)] =
+            junk[gen::uniform(rng, 0, static_cast<long long>(junk.size()) - 1)];
+        break;
+      case 2: {  // the count wrong by a little or by a sign
+        in = gen::stones(rng, n, -20, 20);
+        const long long m = std::vector<long long>{0, n - 1, n + 1, 2 * n, -n, 1000, 1001}
+            [gen::uniform(rng, 0, 6)];
+        in = num(m) + in.substr(in.find('\n'));
+        break;
+      }
+      case 3:  // near the top end
+        in = gen::stones(rng, n, 2147483647LL - 3 * n, 2147483647LL);
+        break;
+      default:  // near the bottom end, a stone far up now and then
+        in = gen::stones(rng, n, -2147483648LL, -2147483648LL + 3 * n);
+        if (t % 2) in += " " + num(gen::uniform(rng, 0, 2147483647LL));
+        break;
+    }
+    c.push_back({in, false});
+  }
+  return c;
+}
+
+class StonesSweep : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(StonesSweep, EveryInputEndsAsSpecified) {
+  const std::string& program = GetParam();
+  gen::Rng rng(std::hash<std::string>{}(program) % 1000);
+  std::vector<Case> cases = fixed_cases();
+  for (auto& c : random_cases(rng, 80)) cases.push_back(c);
+  int tried = 0;
+  for (const auto& c : cases) {
+    if (c.heavy && program == "stones_brute_force") continue;
+    if (c.heavy && program == "stones_lower_bound" && c.input.rfind("100000000\n", 0) == 0)
+      continue;  // accepted: 400 MB and 10^8 reads, too slow for a sweep
+    ++tried;
+    const auto r = harness::run_input(program, "stones", c.input, 20);
+    ASSERT_FALSE(r.timed_out) << program << " on [" << c.input.substr(0, 100) << "]";
+    EXPECT_TRUE(stones::matches(r, stones::model(program, c.input)))
+        << program << " on [" << c.input.substr(0, 200) << "]";
+  }
+  RecordProperty("inputs", tried);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, StonesSweep, ::testing::ValuesIn(stones::kPrograms),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
