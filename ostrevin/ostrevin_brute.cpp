@@ -96,7 +96,7 @@ int main() {
     char letter;
     if (scanf(" %c", &letter) != 1)
       reject_test("the test ends after %d of the %d letters", i, n);
-    col[i] = letter - 'a';
+    col[i] = static_cast<signed char>(letter) - 'a';
   }
   if (n > 0) {
     const int longest = longest_path();

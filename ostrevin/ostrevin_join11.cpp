@@ -94,7 +94,7 @@ int main() {
     char letter;
     if (scanf(" %c", &letter) != 1)
       reject_test("the test ends after %d of the %d letters", v, n);
-    col[v] = letter - 'a';
+    col[v] = static_cast<signed char>(letter) - 'a';
     if (col[v] < 0 || col[v] > NO_LETTER)
       reject_test("letter %s of vertex %d lies outside a .. k",
                   letter_name(static_cast<unsigned char>(letter)).text, v + 1);

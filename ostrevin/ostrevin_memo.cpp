@@ -118,7 +118,7 @@ int main() {
   // Room for MAXN - 1 letters and the terminating zero; missing letters
   // stay zero bytes, whose negative index is never asked for.
   if (scanf("%100178s", s) == 1) check_word_ended(MAXN - 1);
-  for (int i = 0; i < n; ++i) col[i] = s[i] - 'a';
+  for (int i = 0; i < n; ++i) col[i] = static_cast<signed char>(s[i]) - 'a';
 
   const long long nodes = split_size();
   if (nodes > MAXN)

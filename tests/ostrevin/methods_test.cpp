@@ -67,6 +67,7 @@ TEST(OstrevinMemo, ExamplesAndEdgeCases) {
       {"all letters beyond t", "3\n1 2\n2 3\nzyx\n", "0\n"},
       {"letter t is chosen", "3\n1 2\n2 3\nstu\n", "2\n"},
       {"capitals are never chosen", "3\n1 2\n2 3\naBc\n", "2\n"},
+      {"bytes beyond ASCII are never chosen", "3\n1 2\n2 3\na\xe1" "b\n", "2\n"},
       {"letters separated by blanks", "3\n1 2\n2 3\na b c\n", "1\n"},
       {"separated, first beyond t", "3\n1 2\n2 3\nu b c\n", "0\n"},
       {"short word: the rest never chosen", "3\n1 2\n2 3\nab\n", "2\n"},
@@ -147,6 +148,7 @@ TEST(OstrevinJoin11, RefusesTestsBeyondItsTables) {
       {"fewer letters", "3\n1 2\n2 3\na b\n", "the test ends after 2 of the 3 letters"},
       {"letter l", "2\n1 2\nal\n", "letter 'l' of vertex 2 lies outside a .. k"},
       {"capital", "2\n1 2\nAb\n", "letter 'A' of vertex 1 lies outside a .. k"},
+      {"byte beyond ASCII", "2\n1 2\na\xc3\n", "letter code 195 of vertex 2 lies outside a .. k"},
   });
 }
 
@@ -157,6 +159,7 @@ TEST(OstrevinBrute, ExamplesAndEdgeCases) {
       {"empty file leaves n = 0", "", "0"},
       {"letters beyond t", "3\n1 2\n2 3\nxyz\n", "3"},
       {"capitals, digits and signs are letters", "3\n1 2\n2 3\nZ9Z\n", "2"},
+      {"bytes beyond ASCII are letters", "3\n1 2\n2 3\n\xc3\xa9\xc3\n", "2"},
       {"letters separated by blanks", "5\n1 2\n2 3\n3 4\n4 5\na b c a b\n", "5"},
       {"letters on lines of their own", "3\n1 2\n2 3\nx\ny\nz\n", "3"},
   });

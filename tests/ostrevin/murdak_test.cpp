@@ -113,6 +113,7 @@ TEST(MurdakOkZol, RefusesTestsBeyondItsTablesOrRule) {
        "the letters word has 1 letters, fewer than the 3 vertices"},
       {"letter beyond t", "3\n1 2\n2 3\nabu\n", "letter 'u' of vertex 3 lies outside a .. t"},
       {"capital letter", "2\n1 2\nBa\n", "letter 'B' of vertex 1 lies outside a .. t"},
+      {"byte beyond ASCII", "2\n1 2\na\xc3\n", "letter code 195 of vertex 2 lies outside a .. t"},
       {"n = 0 with a letter beyond t", "0\nz\n", "letter 'z' of vertex 1 lies outside a .. t"},
       {"word longer than its table", "1\n" + std::string(50010, 'a') + "\n",
        "the letters word is longer than the 50009 characters its table holds"},
