@@ -23,7 +23,7 @@
 // edge or a query is read (n, m and q are globals and keep 0); an edge
 // stored in the band with a vertex outside the table of MAXN vertices; a
 // query whose searched vertices reach outside it; l - 1, r - 1, the window
-// end l + 3 or the clearing length that overflow. A query with l > r
+// bound (l - 1) + 4 or the clearing length that overflow. A query with l > r
 // searches nothing and prints "-1".
 
 #include <algorithm>
@@ -100,7 +100,8 @@ void check_query(int l, int r) {
   if (l == INT_MIN) reject_test("l - 1 overflows for l = %d", l);
   if (r == INT_MIN) reject_test("r - 1 overflows for r = %d", r);
   long long L = l - 1LL, R = r - 1LL;
-  if (!WHOLE_RANGE && L + 4 > INT_MAX) reject_test("the window end l + 3 overflows for l = %d", l);
+  if (!WHOLE_RANGE && L + 4 > INT_MAX)
+    reject_test("the window bound (l - 1) + 4 overflows for l = %d", l);
   long long hi = WHOLE_RANGE ? R : std::min(L + 4, R);
   if (hi - L < INT_MIN || hi - L + 1 > INT_MAX)
     reject_test("the clearing length overflows for l = %d, r = %d", l, r);
@@ -161,7 +162,7 @@ int main() {
 #line 68 __BASE_FILE__
   CHECK_LIMIT(LIMIT_N);
   CHECK_LIMIT(LIMIT_M);
-#line 165 "dfs_search.hpp"
+#line 166 "dfs_search.hpp"
 #endif
   for (int i = 0; i < m; ++i) {
     int a, b;
@@ -177,7 +178,7 @@ int main() {
 #ifdef LIMIT_Q
 #line 83 __BASE_FILE__
   CHECK_LIMIT(LIMIT_Q);
-#line 181 "dfs_search.hpp"
+#line 182 "dfs_search.hpp"
 #endif
   for (int j = 0; j < q; ++j) {
     int l, r;

@@ -26,21 +26,36 @@ const bool kSanitized = true;
 const bool kSanitized = false;
 #endif
 
-// The assertion a group build makes on n, m and q (as read), or an empty
-// text when it passes them all.
+// The assertion a group build makes on n and m (right after reading them)
+// or on q (right after reading it); line 0 when it passes.
 struct Limit {
   int line = 0;
   std::string expr;
 };
 
-inline Limit failed_limit(const std::string& p, long long n, long long m, long long q) {
-  long long cap = p == "tamvire_group1" ? 1000 : 100000;
-  if (p != "tamvire_group1" && p != "tamvire_group2" && p != "tamvire_group3") return {};
-  const std::string c = std::to_string(cap);
-  if (n > cap) return {68, "n <= " + c};
-  if (m > cap) return {69, "m <= " + c};
-  if (p == "tamvire_group2" ? q != 1 : q > cap) return {83, p == "tamvire_group2" ? "q == 1" : "q <= " + c};
+inline bool group_build(const std::string& p) {
+  return p == "tamvire_group1" || p == "tamvire_group2" || p == "tamvire_group3";
+}
+
+inline long long cap(const std::string& p) { return p == "tamvire_group1" ? 1000 : 100000; }
+
+inline Limit nm_limit(const std::string& p, long long n, long long m) {
+  if (!group_build(p)) return {};
+  const std::string c = std::to_string(cap(p));
+  if (n > cap(p)) return {68, "n <= " + c};
+  if (m > cap(p)) return {69, "m <= " + c};
   return {};
+}
+
+inline Limit q_limit(const std::string& p, long long q) {
+  if (!group_build(p)) return {};
+  if (p == "tamvire_group2") return q != 1 ? Limit{83, "q == 1"} : Limit{};
+  return q > cap(p) ? Limit{83, "q <= " + std::to_string(cap(p))} : Limit{};
+}
+
+inline Limit failed_limit(const std::string& p, long long n, long long m, long long q) {
+  const Limit first = nm_limit(p, n, m);
+  return first.line ? first : q_limit(p, q);
 }
 
 inline bool fits(const std::string& p, long long n, long long m, long long q) {

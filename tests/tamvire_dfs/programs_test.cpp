@@ -199,3 +199,44 @@ TEST(TamvireDfs, MissingAndUnwritableFiles) {
 }
 
 }  // namespace
+
+// A few refusals spelled out; the sweep covers the rest through its model.
+TEST(TamvireDfs, Refusals) {
+  struct Refusal {
+    const char* in;
+    const char* window;  // reason of the window builds
+    const char* band;    // of tamvire_band
+  };
+  const Refusal table[] = {
+      {"5 1\n100180 100179\n1\n1 5\n",
+       "vertex 100180 in edge 100180 100179 lies outside the table of vertices 1 .. 100179",
+       "vertex 100180 in edge 100180 100179 lies outside the table of vertices 1 .. 100179"},
+      {"5 2\n1 2\n", "the test ends early, in edge 2 of 2", "the test ends early, in edge 2 of 2"},
+      {"5 0\n1\n1 x\n", "a token in query 1 of 1 is not a number",
+       "a token in query 1 of 1 is not a number"},
+      {"5 0\n1\n1 2147483648\n", "a number in query 1 of 1 lies outside the signed 32-bit range",
+       "a number in query 1 of 1 lies outside the signed 32-bit range"},
+      {"5 0\n1\n0 5\n",
+       "the searched vertices 0 .. 4 reach outside the table of vertices 1 .. 100179",
+       "the searched vertices 0 .. 5 reach outside the table of vertices 1 .. 100179"},
+      {"5 0\n1\n100176 200000\n",
+       "the searched vertices 100176 .. 100180 reach outside the table of vertices 1 .. 100179",
+       "the searched vertices 100176 .. 200000 reach outside the table of vertices 1 .. 100179"},
+      {"5 0\n1\n2147483647 -2147483647\n",
+       "the window bound (l - 1) + 4 overflows for l = 2147483647",
+       "the clearing length overflows for l = 2147483647, r = -2147483647"},
+  };
+  for (const Refusal& c : table)
+    for (const std::string& p : dfs::kPrograms)
+      EXPECT_TRUE(dfs::refused(harness::run_input(p, "tamvire", c.in), p,
+                               p == "tamvire_band" ? c.band : c.window))
+          << p << " input: " << c.in;
+  // A vertex far beyond the table in an edge more than 7 apart is not
+  // stored and changes nothing.
+  for (const std::string& p : dfs::kPrograms)
+    dfs::expect_output(p, "5 2\n1 200000\n-9 3\n1\n1 5\n", "3 3 2 1\n");
+  // The earlier lines of a refused test are cut away.
+  const auto r = harness::run_input("tamvire_window", "tamvire", "5 0\n2\n1 5\n0 3\n");
+  EXPECT_TRUE(dfs::refused(r, "tamvire_window",
+                           "the searched vertices 0 .. 3 reach outside the table of vertices 1 .. 100179"));
+}
