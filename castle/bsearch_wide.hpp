@@ -14,7 +14,8 @@
 // 2^63 - 1 exceeds every n). n <= 0 prints 0; 2^63 - 1 prints 2^32 - 1.
 // A word that is no number reads as 0, and a number below -2^63 as -2^63
 // (0 printed, as for every negative n); a number above 2^63 - 1 would
-// read as 2^63 - 1 and print an answer too small, so it is refused.
+// read as 2^63 - 1 and print an answer too small, so it is refused, as
+// is a file that cannot be reopened.
 
 #include <cassert>
 #include <climits>
@@ -22,6 +23,7 @@
 #include <iostream>
 
 #include "castle/cin_number.hpp"
+#include "platform/read_int.hpp"
 #include "platform/reject.hpp"
 
 #ifndef NUMBER
@@ -37,12 +39,9 @@ bool fits(long long n, long long k) {
 }
 
 int main() {
-  if (!freopen("castle.in", "r", stdin)) {
-    // not tested: the read then finds no number
-  }
-  if (!freopen("castle.out", "w", stdout)) {
-    // not tested
-  }
+  freopen("castle.in", "r", stdin);
+  freopen("castle.out", "w", stdout);
+  check_reopened("castle.in", "castle.out");
   long long NUMBER;
   read_number(NUMBER);
 #ifdef LIMIT_X

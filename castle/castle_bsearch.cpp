@@ -9,20 +9,18 @@
 // prints 1, and every n from T(2000000000) - 1 up prints 1999999999.
 // A word that is no number reads as 0; a number beyond the signed 64-bit
 // range reads as the nearest end of it (printing 1 or 1999999999, as any
-// number that far out would).
+// number that far out would). A file that cannot be reopened is refused.
 
 #include <cstdio>
 #include <iostream>
 
 #include "castle/cin_number.hpp"
+#include "platform/read_int.hpp"
 
 int main() {
-  if (!freopen("castle.in", "r", stdin)) {
-    // not tested: the read then finds no number
-  }
-  if (!freopen("castle.out", "w", stdout)) {
-    // not tested
-  }
+  freopen("castle.in", "r", stdin);
+  freopen("castle.out", "w", stdout);
+  check_reopened("castle.in", "castle.out");
   long long n;
   read_number(n);
   long long lo = 1, hi = 2000000000;
