@@ -18,9 +18,10 @@
 // u and u + d (|d| <= BAND); edges further apart are not stored, and no
 // search reads such a pair.
 //
-// Refused (see reject_test): a number beyond the signed 32-bit range; a
-// file that ends early or holds a token that is not a number where an
-// edge or a query is read (n, m and q are globals and keep 0); an edge
+// Refused (see reject_test): an input file that cannot be opened or an
+// output file that cannot be created; a number beyond the signed 32-bit
+// range; a file that ends early or holds a token that is not a number
+// where an edge or a query is read (n, m and q are globals and keep 0); an edge
 // stored in the band with a vertex outside the table of MAXN vertices; a
 // query whose searched vertices reach outside it; l - 1, r - 1, the window
 // bound (l - 1) + 4 or the clearing length that overflow. A query with l > r
@@ -35,6 +36,7 @@
 #include <vector>
 
 #include "common/utility.hpp"
+#include "platform/read_int.hpp"
 #include "platform/reject.hpp"
 
 #ifndef WHOLE_RANGE
@@ -51,33 +53,12 @@ unsigned char used[MAXN];
 std::vector<int> path;
 int n, m, q;
 
-// One scanf call for the numbers at x[0 .. count-1]; returns how many it
-// stored. They are read 64 bits wide so that a number "%d" could not hold
-// is seen, and refused.
-int scan_numbers(int count, int* x, const char* place, int index, int total) {
-  long long v[2];
-  int got = count == 1 ? scanf("%lld", &v[0]) : scanf("%lld%lld", &v[0], &v[1]);
-  for (int i = 0; i < got; ++i) {
-    if (v[i] < INT_MIN || v[i] > INT_MAX) {
-      if (index > 0)
-        reject_test("a number in %s %d of %d lies outside the signed 32-bit range", place,
-                    index, total);
-      reject_test("a number in %s lies outside the signed 32-bit range", place);
-    }
-    x[i] = (int)v[i];
-  }
-  return got < 0 ? 0 : got;
-}
-
 // Reads an edge or a query into locals: all of it or the test is refused.
 void read_pair(int& a, int& b, const char* place, int index, int total) {
-  int x[2];
-  if (scan_numbers(2, x, place, index, total) < 2) {
+  if (!read_int(a) || !read_int(b)) {
     if (std::feof(stdin)) reject_test("the test ends early, in %s %d of %d", place, index, total);
     reject_test("a token in %s %d of %d is not a number", place, index, total);
   }
-  a = x[0];
-  b = x[1];
 }
 
 // An edge whose store would overflow or leave adj.
@@ -146,23 +127,17 @@ void print_cycle() {
 }
 
 int main() {
-  if (!freopen("tamvire.in", "r", stdin)) {
-    // not tested: the reads below then find nothing
-  }
-  if (!freopen("tamvire.out", "w", stdout)) {
-    // not tested
-  }
-  int nm[2];
-  int got = scan_numbers(2, nm, "n and m", 0, 0);
-  if (got >= 1) n = nm[0];
-  if (got >= 2) m = nm[1];
+  freopen("tamvire.in", "r", stdin);
+  freopen("tamvire.out", "w", stdout);
+  check_reopened("tamvire.in", "tamvire.out");
+  if (read_int(n)) read_int(m);  // as one "%d%d" call
   // The limits report as lines 68, 69 and 83 of the deliverable's .cpp;
   // the #line after each puts this file's own numbering back.
 #ifdef LIMIT_N
 #line 68 __BASE_FILE__
   CHECK_LIMIT(LIMIT_N);
   CHECK_LIMIT(LIMIT_M);
-#line 166 "dfs_search.hpp"
+#line 141 "dfs_search.hpp"
 #endif
   for (int i = 0; i < m; ++i) {
     int a, b;
@@ -174,11 +149,11 @@ int main() {
       adj[b - 1][BAND - d] = 1;
     }
   }
-  scan_numbers(1, &q, "q", 0, 0);
+  read_int(q);
 #ifdef LIMIT_Q
 #line 83 __BASE_FILE__
   CHECK_LIMIT(LIMIT_Q);
-#line 182 "dfs_search.hpp"
+#line 157 "dfs_search.hpp"
 #endif
   for (int j = 0; j < q; ++j) {
     int l, r;

@@ -180,22 +180,18 @@ TEST(TamvireDfs, BandSearchGoesAsDeepAsTheRange) {
 }
 
 TEST(TamvireDfs, MissingAndUnwritableFiles) {
-  // No input file: every read fails, n, m and q stay 0.
+  // No input file: refused before anything is read, also by tamvire_group2,
+  // whose q would otherwise stay 0 and fail "q == 1".
+  for (const std::string& p : dfs::kPrograms)
+    EXPECT_TRUE(dfs::refused(harness::run(p, "tamvire", {}), p, "cannot open tamvire.in"));
+  // The output cannot be created: refused before reading, so a limit the
+  // input breaks is not reached.
   for (const std::string& p : dfs::kPrograms) {
-    const auto r = harness::run(p, "tamvire", {});
-    if (p == "tamvire_group2")
-      EXPECT_TRUE(dfs::asserted(r, p, {83, "q == 1"}));
-    else
-      EXPECT_TRUE(dfs::answers(r) && r.out.empty()) << p << ": " << harness::describe(r);
+    const auto r = harness::run(p, "tamvire", {{"tamvire.in", "1001 0\n1\n1 5\n"},
+                                               {"tamvire.out/", ""}});
+    EXPECT_TRUE(r.exited && r.status == 1 && r.err == p + ": cannot create tamvire.out\n")
+        << p << ": " << harness::describe(r);
   }
-  // The output cannot be created: the lines are lost, the run still ends
-  // normally; a limit is still asserted.
-  const auto r = harness::run("tamvire_window", "tamvire",
-                              {{"tamvire.in", "5 0\n1\n1 5\n"}, {"tamvire.out/", ""}});
-  EXPECT_TRUE(r.exited && r.status == 0 && r.err.empty()) << harness::describe(r);
-  const auto g = harness::run("tamvire_group1", "tamvire",
-                              {{"tamvire.in", "1001 0\n1\n1 5\n"}, {"tamvire.out/", ""}});
-  EXPECT_EQ(g.err, harness::assert_report("tamvire_group1", 68, "n <= 1000"));
 }
 
 }  // namespace
@@ -214,8 +210,10 @@ TEST(TamvireDfs, Refusals) {
       {"5 2\n1 2\n", "the test ends early, in edge 2 of 2", "the test ends early, in edge 2 of 2"},
       {"5 0\n1\n1 x\n", "a token in query 1 of 1 is not a number",
        "a token in query 1 of 1 is not a number"},
-      {"5 0\n1\n1 2147483648\n", "a number in query 1 of 1 lies outside the signed 32-bit range",
-       "a number in query 1 of 1 lies outside the signed 32-bit range"},
+      {"5 0\n1\n1 2147483648\n", "a number lies outside the signed 32-bit range",
+       "a number lies outside the signed 32-bit range"},
+      {"1001 -2147483649\n0\n", "a number lies outside the signed 32-bit range",
+       "a number lies outside the signed 32-bit range"},
       {"5 0\n1\n0 5\n",
        "the searched vertices 0 .. 4 reach outside the table of vertices 1 .. 100179",
        "the searched vertices 0 .. 5 reach outside the table of vertices 1 .. 100179"},

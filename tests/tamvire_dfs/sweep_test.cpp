@@ -71,11 +71,12 @@ std::string place(const char* what, long long i, long long total) {
 }
 
 // A refusal of one reading call, if any: a number beyond 32 bits among
-// those stored, or (for a pair read into locals) fewer than two.
+// those stored (refused as soon as it is read, before the next is tried),
+// or (for a pair read into locals) fewer than two.
 std::optional<std::string> read_fault(const Scanner& sc, int got, const long long* v,
                                       int want, const std::string& where) {
   for (int i = 0; i < got; ++i)
-    if (!fits_int(v[i])) return "a number in " + where + " lies outside the signed 32-bit range";
+    if (!fits_int(v[i])) return std::string("a number lies outside the signed 32-bit range");
   if (got < want) {
     if (sc.end) return "the test ends early, in " + where;
     return "a token in " + where + " is not a number";
