@@ -13,8 +13,10 @@
 // (n stays 0), prints the start value 2000000000. Missing coordinates
 // stay 0 and count like the others.
 //
-// Refused: a negative count, more than MAXN - 1 stones, and a window
-// start whose limit stones[i] + n leaves the 32-bit range.
+// Refused: a missing "stones.in" or an uncreatable "stones.out", a
+// number beyond the signed 32-bit range, a negative count, more than
+// MAXN - 1 stones, and a window start whose limit stones[i] + n leaves
+// the 32-bit range.
 
 #include <algorithm>
 #include <cstdio>
@@ -47,9 +49,10 @@ int last_not_greater(int x) {
 int main() {
   freopen("stones.in", "r", stdin);
   freopen("stones.out", "w", stdout);
-  scanf("%d", &n);
+  check_reopened("stones.in", "stones.out");
+  read_int(n);
   check_count(n, MAXN - 1, "table");
-  for (int i = 1; i <= n; ++i) scanf("%d", &stones[i]);
+  for (int i = 1; i <= n; ++i) read_int(stones[i]);
   if (n != 0) std::sort(stones + 1, stones + n + 1);
   int best = 2000000000;
 #ifdef START_LIMIT

@@ -1,10 +1,10 @@
 #pragma once
 // Checks shared by the stones programs: the count of stones and the
 // signed 32-bit window arithmetic. A test that fails one is refused
-// (platform/reject.hpp) before anything is written.
+// (platform/reject.hpp) before anything is written. Numbers are read
+// with read_int, which refuses one beyond the signed 32-bit range.
 
-#include <cstdio>
-
+#include "platform/read_int.hpp"
 #include "platform/reject.hpp"
 
 // The most stones of the programs that size their array by n: 400 MB, a
@@ -13,9 +13,9 @@
 // met need not fail cleanly, so such counts are refused up front.
 const int MAX_STONES = 100000000;
 
-// Reads the count with "%d"; a test without one is refused.
+// Reads the count; a test without one is refused.
 inline void read_count(int& n) {
-  if (scanf("%d", &n) != 1) reject_test("the test holds no count of stones");
+  if (!read_int(n)) reject_test("the test holds no count of stones");
 }
 
 // A negative count, or one beyond the `most` stones the storage holds.

@@ -13,9 +13,10 @@
 // "stones.out": the answer and '\n'; n = 0 prints the start value
 // 2147483647. Missing coordinates stay 0 and count like the others.
 //
-// Refused: a file without a count, a negative count, more than
-// MAX_STONES stones, and a window limit stones[i] + n beyond the 32-bit
-// range.
+// Refused: a missing "stones.in" or an uncreatable "stones.out", a
+// number beyond the signed 32-bit range, a file without a count, a
+// negative count, more than MAX_STONES stones, and a window limit
+// stones[i] + n beyond the 32-bit range.
 
 #include <algorithm>
 #include <cassert>
@@ -33,6 +34,7 @@
 int main() {
   freopen("stones.in", "r", stdin);
   freopen("stones.out", "w", stdout);
+  check_reopened("stones.in", "stones.out");
   int n;
   read_count(n);
 #ifdef LIMIT_N
@@ -42,7 +44,7 @@ int main() {
   check_count(n, MAX_STONES, "bound");
   std::vector<int> stones(n);
   for (int i = 0; i < n; ++i) {
-    scanf("%d", &stones[i]);
+    read_int(stones[i]);
 #ifdef LIMIT_COORD
 #line 12 __BASE_FILE__
     CHECK_LIMIT(LIMIT_COORD);

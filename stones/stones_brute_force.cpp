@@ -8,8 +8,10 @@
 // answer and '\n'; n = 0 prints 0. Missing coordinates stay 0 and count
 // like the others.
 //
-// Refused: a file without a count, a negative count and more than
-// MAX_STONES stones; within that bound s + n stays inside 32 bits.
+// Refused: a missing "stones.in" or an uncreatable "stones.out", a
+// number beyond the signed 32-bit range, a file without a count, a
+// negative count and more than MAX_STONES stones; within that bound
+// s + n stays inside 32 bits.
 
 #include <algorithm>
 #include <cstdio>
@@ -23,11 +25,12 @@ const int MAX_COORD = 10000;
 int main() {
   freopen("stones.in", "r", stdin);
   freopen("stones.out", "w", stdout);
+  check_reopened("stones.in", "stones.out");
   int n;
   read_count(n);
   check_count(n, MAX_STONES, "bound");
   std::vector<int> stones(n);
-  for (int i = 0; i < n; ++i) scanf("%d", &stones[i]);
+  for (int i = 0; i < n; ++i) read_int(stones[i]);
   int best = 2147483647;
   for (int s = MIN_COORD; s <= MAX_COORD; ++s) {
     int count = 0;

@@ -7,8 +7,9 @@
 // answer and '\n'; n = 0 prints 0. Coordinates missing at the end of
 // the file stay 0, as the table starts, and count like the others.
 //
-// Refused: a file without a count, a negative count, more than MAXN
-// stones, stones too far apart for the scan's 32-bit difference.
+// Refused: a number beyond the signed 32-bit range, a file without a
+// count, a negative count, more than MAXN stones, stones too far apart
+// for the scan's 32-bit difference.
 
 #include <algorithm>
 #include <cassert>
@@ -31,14 +32,13 @@ int stones[MAXN];
 //
 // best: the smallest candidate n - (k - j + 1) so far; it starts at n,
 // which is what n = 0 prints.
-
 int main() {
   assert(freopen("stones.in", "r", stdin));
   assert(freopen("stones.out", "w", stdout));
   int n;
   read_count(n);
   check_count(n, MAXN, "table");
-  for (int i = 0; i < n; ++i) scanf("%d", &stones[i]);
+  for (int i = 0; i < n; ++i) read_int(stones[i]);
   std::sort(stones, stones + n);
   int best = n;
   if (n >= 1) {

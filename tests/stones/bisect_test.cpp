@@ -63,6 +63,10 @@ TEST(StonesBisect, RefusesWhatItCannotAnswer) {
   for (const auto& p : kBoth) {
     EXPECT_TRUE(runs_to(p, "-1\n", rejected(p, "n = -1 is a negative count")));
     EXPECT_TRUE(runs_to(p, "-2147483648\n", rejected(p, "n = -2147483648 is a negative count")));
+    // Refused where read, though a failed read would be let pass.
+    for (const char* in : {"2147483648\n", "-2147483649\n", "3\n1 2 4294967296\n"})
+      EXPECT_TRUE(runs_to(p, in, rejected(p, stones::kWide)));
+    EXPECT_TRUE(runs_to(p, "1\n5 99999999999\n", answer(0)));  // never read
     EXPECT_TRUE(
         runs_to(p, "100500\n", rejected(p, "n = 100500 lies beyond the table of 100499 stones")));
     EXPECT_TRUE(runs_to(p, "2\n2147483647 2147483646\n",

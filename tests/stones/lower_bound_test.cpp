@@ -58,7 +58,12 @@ TEST(StonesLowerBound, RefusesWhatItCannotAnswer) {
   for (const auto& p : kAll) {
     EXPECT_TRUE(runs_to(p, "", rejected(p, "the test holds no count of stones")));
     EXPECT_TRUE(runs_to(p, "n\n", rejected(p, "the test holds no count of stones")));
+    // Refused at the read, before the group builds' assertions.
+    for (const char* in : {"2147483648\n", "-2147483649\n", "2\n5 2147483648\n"})
+      EXPECT_TRUE(runs_to(p, in, rejected(p, stones::kWide)));
   }
+  // A coordinate out of group 1's range stops the reading before a wide one.
+  EXPECT_TRUE(runs_to(kGroup1, "2\n10001 2147483648\n", asserted(kGroup1, 12, kLimitCoord)));
   for (const auto& p : {kFull, kGroup2}) {
     EXPECT_TRUE(runs_to(p, "1\n2147483647\n",
                         rejected(p, "stone 2147483647 + n = 1 leaves the 32-bit range")));

@@ -51,9 +51,12 @@ inline long long rule_in_range(const std::vector<int>& coords) {
 // The numbers of a file as successive scanf "%d" calls read them (glibc):
 // white space skipped, an optional sign, digits. A failed call stores
 // nothing and consumes a sign it saw, but not the character after it.
+// A number beyond the signed 32-bit range sets `wide` (the programs
+// refuse it where they read it).
 class Scanner {
  public:
   explicit Scanner(std::string text) : s_(std::move(text)) {}
+  bool wide = false;
   std::optional<int> next() {
     while (p_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[p_]))) ++p_;
     size_t q = p_;
@@ -64,9 +67,12 @@ class Scanner {
     }
     size_t e = q;
     while (e < s_.size() && std::isdigit(static_cast<unsigned char>(s_[e]))) ++e;
-    long long v = std::stoll(s_.substr(p_, e - p_));  // the tests stay within 32 bits
+    long long v = 0;  // saturates past the 32-bit range
+    for (size_t d = q; d < e; ++d) v = std::min(v * 10 + (s_[d] - '0'), 1LL << 40);
+    if (s_[p_] == '-') v = -v;
     p_ = e;
-    return static_cast<int>(v);
+    if (v < INT_MIN || v > INT_MAX) wide = true;
+    return static_cast<int>(wide ? 0 : v);
   }
 
  private:
@@ -141,9 +147,12 @@ const std::string kLimitCoord = "-10000 <= stones[i] && stones[i] <= 10000";
 // The outcome `program` is specified to have on `input`: its own reading,
 // its own refusals and assertions, its n = 0 value, and otherwise the
 // answer rule (over its own window starts for the partial programs).
+const std::string kWide = "a number lies outside the signed 32-bit range";
+
 inline Outcome model(const std::string& program, const std::string& input) {
   Scanner in(input);
   std::optional<int> count = in.next();
+  if (in.wide) return rejected(program, kWide);
   const bool bisect = program == "stones_bisect" || program == "stones_first_hundred";
   const bool group = program == "stones_brask_subtask2" || program == "stones_brask_subtask1";
   if (!count && !bisect) return rejected(program, "the test holds no count of stones");
@@ -158,6 +167,7 @@ inline Outcome model(const std::string& program, const std::string& input) {
   std::vector<int> c(n, 0);
   for (long long i = 0; i < n; ++i) {
     if (auto v = in.next()) c[i] = *v;
+    if (in.wide) return rejected(program, kWide);
     if (program == "stones_brask_subtask1" && !(-10000 <= c[i] && c[i] <= 10000))
       return asserted(program, 12, kLimitCoord);
   }

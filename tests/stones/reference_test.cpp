@@ -42,6 +42,8 @@ TEST(StonesReference, RefusesWhatItCannotAnswer) {
       {"three\n1 2 3\n", "the test holds no count of stones"},
       {"-1\n", "n = -1 is a negative count"},
       {"-2147483648\n", "n = -2147483648 is a negative count"},
+      {"2147483648\n1\n", "a number lies outside the signed 32-bit range"},
+      {"3\n1 -2147483649 2\n", "a number lies outside the signed 32-bit range"},
       {"100011\n", "n = 100011 lies beyond the table of 100010 stones"},
       {"2147483647\n1\n", "n = 2147483647 lies beyond the table of 100010 stones"},
       {"2\n-2147483648 2147483647\n", "stones -2147483648 and 2147483647 lie more than 2147483647 apart"},

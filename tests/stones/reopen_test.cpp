@@ -1,5 +1,6 @@
 // The reopening of "stones.in" and "stones.out" when it fails: asserted
-// (lines 36 and 37) by the reference, not tested by the others.
+// (lines 36 and 37) by the reference, refused by the others before they
+// read anything.
 
 #include "oracle.hpp"
 
@@ -17,27 +18,29 @@ TEST(StonesReopen, ReferenceAssertsBothWithNothingWritten) {
       r, stones::asserted(kRef, 37, "freopen(\"stones.out\", \"w\", stdout)")));
 }
 
-TEST(StonesReopen, OthersReadNothingWithoutTheirInput) {
-  // n stays 0 in the halving-search programs; the others find no count.
+TEST(StonesReopen, OthersRefuseAMissingInput) {
+  // The output was created and stays empty.
   for (const auto& p : stones::kPrograms) {
     if (p == kRef) continue;
-    const auto r = harness::run(p, "stones", {});
-    const bool bisect = p == "stones_bisect" || p == "stones_first_hundred";
-    EXPECT_TRUE(stones::matches(r, bisect ? stones::answer(2000000000)
-                                          : stones::rejected(p, "the test holds no count of stones")));
+    EXPECT_TRUE(stones::matches(harness::run(p, "stones", {}),
+                                stones::rejected(p, "cannot open stones.in")));
   }
 }
 
-TEST(StonesReopen, OthersRunOnWithoutTheirOutput) {
+TEST(StonesReopen, OthersRefuseAnOutputThatCannotBeCreated) {
+  // Also where the input alone would be refused or asserted on: the
+  // reopenings are checked before anything is read.
   for (const auto& p : stones::kPrograms) {
     if (p == kRef) continue;
-    auto r = harness::run(p, "stones", {{"stones.in", "3\n5 5 100\n"}, {"stones.out/", ""}});
-    EXPECT_TRUE(r.exited && r.status == 0 && r.err.empty() && !r.out_exists)
-        << p << ": " << harness::describe(r);
-    if (p == "stones_bisect" || p == "stones_first_hundred") continue;
-    r = harness::run(p, "stones", {{"stones.in", "-"}, {"stones.out/", ""}});
-    EXPECT_TRUE(r.exited && r.status == 1 && !r.out_exists &&
-                r.err == p + ": the test holds no count of stones\n")
+    for (const char* in : {"3\n5 5 100\n", "-", "0\n"}) {
+      const auto r = harness::run(p, "stones", {{"stones.in", in}, {"stones.out/", ""}});
+      EXPECT_TRUE(r.exited && r.status == 1 && !r.out_exists &&
+                  r.err == p + ": cannot create stones.out\n")
+          << p << " on [" << in << "]: " << harness::describe(r);
+    }
+    // Neither file: the input is named.
+    const auto r = harness::run(p, "stones", {{"stones.out/", ""}});
+    EXPECT_TRUE(r.exited && r.status == 1 && r.err == p + ": cannot open stones.in\n")
         << p << ": " << harness::describe(r);
   }
 }

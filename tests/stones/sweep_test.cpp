@@ -17,8 +17,8 @@ struct Case {
 std::string num(long long v) { return std::to_string(v); }
 
 // Fixed cases: empty and blank files, words, lone signs, counts at every
-// table end and beyond, coordinates at the 32-bit ends and at the
-// brute force's and group 1's range ends.
+// table end and beyond, numbers at the 32-bit ends and beyond them, and
+// coordinates at the brute force's and group 1's range ends.
 std::vector<Case> fixed_cases() {
   std::vector<Case> c;
   for (const char* s :
@@ -29,6 +29,16 @@ std::vector<Case> fixed_cases() {
         "100000001", "2 7 7 extra words", "4\t-3\v-3\f-2 -1"})
     c.push_back({s, false});
   c.push_back({std::string("2\n\0 5\n", 6), false});
+  // Numbers beyond 32 bits: as the count, as a coordinate at either end
+  // of the list, past every digit a 64-bit read holds, after a coordinate
+  // group 1 refuses, and past the n coordinates read (never refused).
+  for (const char* s :
+       {"2147483648", "-2147483649 1", "4294967296 1 2", "99999999999999999999999 1",
+        "2 1 2147483648", "2 -2147483649 5", "3 2147483648 1 2", "3 1 2 -99999999999999999999",
+        "3 20000 2147483648 1", "3 1 2147483648 20000", "2 7 7 2147483648",
+        "1 00000000000000000002147483647", "1 -0000000000000000002147483648", "2 5 -2147483648",
+        "x 2147483648"})
+    c.push_back({s, false});
   for (long long n : {100010LL, 100011LL, 100499LL, 100500LL, 100000000LL})
     c.push_back({num(n) + "\n1 2 3\n", true});
   const long long lo = -2147483648LL, hi = 2147483647LL;
