@@ -1,9 +1,11 @@
 #pragma once
-// Refusing a tamvire test whose reading call got fewer numbers than it
-// asked for: the file ended early, or a token was not a number.
+// Refusing a tamvire test whose number could not be read: the file ended
+// early, a token was not a number, or (in read_int) the number lies
+// outside the signed 32-bit range.
 
 #include <cstdio>
 
+#include "platform/read_int.hpp"
 #include "platform/reject.hpp"
 
 // `what` with `index` of `count` names the place, e.g. "edge 3 of 5";
@@ -17,7 +19,7 @@
   reject_test("a token in %s is not a number", place);
 }
 
-// `got`, the count a scanf call returned, against the count it asked for.
-inline void check_scan(int got, int want, const char* what, int index = 0, int count = -1) {
-  if (got != want) read_fault(std::feof(stdin), what, index, count);
+// One number into `v`, or the test is refused, naming the place.
+inline void read_number(int& v, const char* what, int index = 0, int count = -1) {
+  if (!read_int(v)) read_fault(std::feof(stdin), what, index, count);
 }

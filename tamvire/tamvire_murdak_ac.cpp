@@ -7,9 +7,9 @@
 // first order that begins with a one-colour cycle.
 //
 // Refused (see reject_test): a file that ends early or holds a token
-// that is not a number; an edge with two different ends outside
-// 0 .. 2^30 - 1, where keys stop being unique; l above 2^31 - 6, where
-// l + 5 overflows.
+// that is not a number; a number outside the signed 32-bit range; an
+// edge with two different ends outside 0 .. 2^30 - 1, where keys stop
+// being unique; l above 2^31 - 6, where l + 5 overflows.
 //
 // Input "tamvire.in": n m, then m edges a b, then q, then q ranges l r.
 // Output "tamvire.out": one line per range, "p u1 ... up" (no blank
@@ -49,10 +49,12 @@ int main() {
   assert(freopen("tamvire.in", "r", stdin));
   assert(freopen("tamvire.out", "w", stdout));
   int n, m;
-  check_scan(scanf("%d%d", &n, &m), 2, "n and m");
+  read_number(n, "n and m");
+  read_number(m, "n and m");
   for (int i = 0; i < m; ++i) {
     int a, b;
-    check_scan(scanf("%d%d", &a, &b), 2, "edge", i + 1, m);
+    read_number(a, "edge", i + 1, m);
+    read_number(b, "edge", i + 1, m);
     if (a != b && !(key_safe(a) && key_safe(b)))
       reject_test("vertex %d in edge %d %d lies outside 0 .. %d, where keys are unique",
                   key_safe(a) ? b : a, a, b, KEY_LIMIT);
@@ -60,10 +62,11 @@ int main() {
     edges.insert(a * KEY_SHIFT + b);
   }
   int q;
-  check_scan(scanf("%d", &q), 1, "q");
+  read_number(q, "q");
   for (int j = 0; j < q; ++j) {
     int l, r;
-    check_scan(scanf("%d%d", &l, &r), 2, "query", j + 1, q);
+    read_number(l, "query", j + 1, q);
+    read_number(r, "query", j + 1, q);
     if (l > INT_MAX - 5) reject_test("l + 5 overflows for l = %d", l);
     r = std::min(l + 5, r);
     std::vector<int> v;

@@ -3,11 +3,13 @@
 // vertex (0-based inside, 1-based in the files), all output through
 // std::cout.
 //
-// Refused (see reject_test): a file that ends early or holds a token
-// that is not a number where a number is stored in a local (n, m and q
-// are globals and keep 0); a vertex outside the table of MAXN vertices,
-// in an edge or in a window of three or more vertices; window bounds
-// l - 1, r - 1, l + 3 or hi - lo that overflow.
+// Refused (see reject_test): an input file that cannot be opened or an
+// output file that cannot be created; a number outside the signed 32-bit
+// range; a file that ends early or holds a token that is not a number
+// where a number is stored in a local (n, m and q are globals and keep
+// 0); a vertex outside the table of MAXN vertices, in an edge or in a
+// window of three or more vertices; window bounds l - 1, r - 1, l + 3 or
+// hi - lo that overflow.
 
 #include <algorithm>
 #include <climits>
@@ -16,6 +18,7 @@
 #include <set>
 
 #include "common/utility.hpp"
+#include "platform/read_int.hpp"
 #include "platform/reject.hpp"
 #include "tamvire/read_checks.hpp"
 
@@ -30,10 +33,12 @@ int colour(int x, int y) { return (int)adj[x].count(y); }
 int main() {
   freopen("tamvire.in", "r", stdin);
   freopen("tamvire.out", "w", stdout);
-  scanf("%d%d", &n, &m);
+  check_reopened("tamvire.in", "tamvire.out");
+  if (read_int(n)) read_int(m);  // as one "%d%d" call
   for (int i = 0; i < m; ++i) {
     int a, b;
-    check_scan(scanf("%d%d", &a, &b), 2, "edge", i + 1, m);
+    read_number(a, "edge", i + 1, m);
+    read_number(b, "edge", i + 1, m);
     if (!in_table(a) || !in_table(b))
       reject_test("vertex %d in edge %d %d lies outside the table of vertices 1 .. %d",
                   in_table(a) ? b : a, a, b, MAXN);
@@ -42,10 +47,11 @@ int main() {
     adj[a].insert(b);
     adj[b].insert(a);
   }
-  scanf("%d", &q);
+  read_int(q);
   for (int j = 0; j < q; ++j) {
     int l, r;
-    check_scan(scanf("%d%d", &l, &r), 2, "query", j + 1, q);
+    read_number(l, "query", j + 1, q);
+    read_number(r, "query", j + 1, q);
     if (l == INT_MIN || r == INT_MIN || l > INT_MAX - 3)
       reject_test("the window bounds overflow for l = %d, r = %d", l, r);
     const int lo = l - 1, hi = std::min(r - 1, l + 3);

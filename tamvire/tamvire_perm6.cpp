@@ -3,12 +3,14 @@
 // It makes the same tests in the same order, so it writes the same
 // cycles; every number of a line is followed by a blank.
 //
-// Refused (see reject_test): a file that cannot be opened or written, a
-// file that ends early or holds a token that is not a number where a
-// number is stored in a local; an edge with two different ends, and a
-// window of three or more vertices, outside 1 .. 10^6, where keys stop
-// being unique; l above 2^31 - 6, where l + 5 overflows. A negative q
-// counts as 0.
+// Refused (see reject_test): an input file that cannot be opened or an
+// output file that cannot be created; a file that ends early or holds a
+// token that is not a number where a number is stored in a local (n and
+// m are globals and keep what the stream leaves); a number outside the
+// signed 32-bit range in an edge, q or a query; an edge with two
+// different ends, and a window of three or more vertices, outside
+// 1 .. 10^6, where keys stop being unique; l above 2^31 - 6, where l + 5
+// overflows. A negative q counts as 0.
 
 #include <iostream>
 #define TASK "tamvire"
@@ -20,6 +22,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/read_int.hpp"
 #include "platform/reject.hpp"
 #include "tamvire/read_checks.hpp"
 
@@ -35,12 +38,12 @@ int has_edge(int a, int b) { return (int)edges.count(edge_key(a, b)); }
 bool key_safe(int x) { return 1 <= x && x <= KEY_BASE; }
 
 int main() {
-  if (fileno(stdin) < 0) reject_test("cannot open %s", TASK ".in");
-  if (fileno(stdout) < 0) reject_test("cannot create %s", TASK ".out");
+  check_reopened(TASK ".in", TASK ".out");
   std::cin >> n >> m;
   for (int i = 0; i < m; ++i) {
     int a, b;
-    check_scan(scanf("%d%d", &a, &b), 2, "edge", i + 1, m);
+    read_number(a, "edge", i + 1, m);
+    read_number(b, "edge", i + 1, m);
     if (a != b && !(key_safe(a) && key_safe(b)))
       reject_test("vertex %d in edge %d %d lies outside 1 .. %d, where keys are unique",
                   key_safe(a) ? b : a, a, b, KEY_BASE);
@@ -48,12 +51,13 @@ int main() {
     edges.insert((long long)b * KEY_BASE + a);
   }
   int q;
-  check_scan(scanf("%d", &q), 1, "q");
+  read_number(q, "q");
   if (q < 0) q = 0;
   const int queries = q;
   while (q--) {
     int l, r;
-    check_scan(scanf("%d%d", &l, &r), 2, "query", queries - q, queries);
+    read_number(l, "query", queries - q, queries);
+    read_number(r, "query", queries - q, queries);
     if (l > INT_MAX - 5) reject_test("l + 5 overflows for l = %d", l);
     r = std::min(l + 5, r);
     if (l <= r && r - l >= 2 && !(key_safe(l) && key_safe(r)))

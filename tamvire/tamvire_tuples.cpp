@@ -4,11 +4,12 @@
 // and the line names the last hit of the last phase that had one.
 // Slow by design: small tests only.
 //
-// Refused (see reject_test): a file that cannot be opened or written, a
-// file that ends early or holds a token that is not a number where a
-// number is stored in a local (n and m are globals and keep what the
-// stream leaves); an edge end of -2^31, where a - 1 overflows; window
-// bounds l - 1, r - 1 or l + 6 that overflow.
+// Refused (see reject_test): an input file that cannot be opened or an
+// output file that cannot be created; a file that ends early or holds a
+// token that is not a number where a number is stored in a local (n and
+// m are globals and keep what the stream leaves); a number outside the
+// signed 32-bit range in an edge or a query; an edge end of -2^31, where
+// a - 1 overflows; window bounds l - 1, r - 1 or l + 6 that overflow.
 
 #include <iostream>
 #define TASK "tamvire"
@@ -20,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/read_int.hpp"
 #include "platform/reject.hpp"
 #include "tamvire/read_checks.hpp"
 
@@ -52,13 +54,13 @@ void tuples(int pos, int k, int lo, int hi, std::vector<int>& ans) {
 }
 
 int main() {
-  if (fileno(stdin) < 0) reject_test("cannot open %s", TASK ".in");
-  if (fileno(stdout) < 0) reject_test("cannot create %s", TASK ".out");
+  check_reopened(TASK ".in", TASK ".out");
   std::cin >> n >> m;
   const bool head_read = !std::cin.fail();
   for (int i = 0; i < m; ++i) {
     int a, b;
-    check_scan(scanf("%d%d", &a, &b), 2, "edge", i + 1, m);
+    read_number(a, "edge", i + 1, m);
+    read_number(b, "edge", i + 1, m);
     if (a == INT_MIN || b == INT_MIN)
       reject_test("a - 1 overflows in edge %d %d", a, b);
     edges.insert({a - 1, b - 1});
@@ -68,7 +70,8 @@ int main() {
   if (!(std::cin >> q)) read_fault(std::cin.eof(), head_read ? "q" : "n and m");
   for (int j = 0; j < q; ++j) {
     int l, r;
-    check_scan(scanf("%d%d", &l, &r), 2, "query", j + 1, q);
+    read_number(l, "query", j + 1, q);
+    read_number(r, "query", j + 1, q);
     if (l == INT_MIN || r == INT_MIN || l > INT_MAX - 6)
       reject_test("the window bounds overflow for l = %d, r = %d", l, r);
     const int lo = l - 1, hi = std::min(r - 1, l + 6);

@@ -1,10 +1,10 @@
 #pragma once
 // What each tamvire program is meant to do with an input file, read the
-// way the program reads it: glibc's "%d" (a token beyond 32 bits keeps
-// its low 32 bits) and std::cin's extraction (0 for a token that is not
-// a number, the nearest end for one out of range, nothing once failed),
-// both on one shared position. Gives either a refusal or the exact
-// output bytes.
+// way the program reads it: "%d" read 64 bits wide (a number beyond 32
+// bits refuses the test) and std::cin's extraction (0 for a token that is
+// not a number, the nearest end for one out of range, nothing once
+// failed), both on one shared position. Gives either a refusal or the
+// exact output bytes.
 
 #include <algorithm>
 #include <cctype>
@@ -22,18 +22,23 @@ struct Expect {
   std::string out;
 };
 
+// Thrown where the program refuses the test in the middle of its reading.
+struct Refused {};
+
 class Input {
  public:
   explicit Input(std::string s) : s_(std::move(s)) {}
 
-  // One "%d" conversion: 1 stored, 0 no number at this place, -1 at the end.
+  // One "%d" conversion: 1 stored, 0 no number at this place, -1 at the
+  // end; a number beyond 32 bits throws Refused.
   int scan(int& v) {
     skip_space();
     if (pos_ == s_.size()) return -1;
     long long x;
     const int got = number(x);
     if (got != 1) return got;
-    v = static_cast<int>(static_cast<unsigned long long>(x));  // low 32 bits
+    if (x < INT_MIN || x > INT_MAX) throw Refused();
+    v = static_cast<int>(x);
     return 1;
   }
   bool scan2(int& a, int& b) { return scan(a) == 1 && scan(b) == 1; }
@@ -156,10 +161,20 @@ inline std::string line(const std::vector<int>& cycle, const char* tail) {
 
 inline Expect refuse() { return {true, ""}; }
 
+// The model run, with a refusal in the middle of the reading.
+inline Expect guarded(Expect (*model)(const std::string&, int), const std::string& text,
+                      int variant) {
+  try {
+    return model(text, variant);
+  } catch (const Refused&) {
+    return refuse();
+  }
+}
+
 // The six-vertex order search: the reference (keys unique for 0 ..
 // 2^30 - 1, n and m read with "%d%d") and perm6 (keys unique for 1 ..
 // 10^6, n and m read with std::cin, windows of three or more checked).
-inline Expect six(const std::string& text, bool is_perm6) {
+inline Expect six(const std::string& text, int is_perm6) {
   Input in(text);
   int n = 0, m = 0, q;
   if (is_perm6) {
@@ -189,10 +204,12 @@ inline Expect six(const std::string& text, bool is_perm6) {
   return x;
 }
 
-inline Expect murdak_ac(const std::string& text) { return six(text, false); }
-inline Expect perm6(const std::string& text) { return six(text, true); }
+inline Expect murdak_ac(const std::string& text) { return guarded(six, text, 0); }
+inline Expect perm6(const std::string& text) { return guarded(six, text, 1); }
 
-inline Expect perm5(const std::string& text) {
+// perm5: the first five vertices of the range, within its table of
+// vertices; n, m and q keep 0 where they cannot be read.
+inline Expect five(const std::string& text, int) {
   Input in(text);
   int n = 0, m = 0, q = 0;
   if (in.scan(n) == 1) in.scan(m);
@@ -251,7 +268,8 @@ inline Expect brute(const std::string& text, int width) {
   return x;
 }
 
-inline Expect tuples(const std::string& text) { return brute(text, 8); }
-inline Expect combos(const std::string& text) { return brute(text, 7); }
+inline Expect perm5(const std::string& text) { return guarded(five, text, 0); }
+inline Expect tuples(const std::string& text) { return guarded(brute, text, 8); }
+inline Expect combos(const std::string& text) { return guarded(brute, text, 7); }
 
 }  // namespace oracle

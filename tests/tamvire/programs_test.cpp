@@ -92,26 +92,20 @@ TEST(TamvireReference, FailedReopenIsAsserted) {
   EXPECT_FALSE(r.out_exists);
 }
 
-// The file_io programs are refused; perm5 does not test its files, reads
-// nothing from a missing input and writes nothing to a missing output.
+// Every program that does not assert its reopens refuses the run.
 TEST(TamvirePrograms, FilesThatCannotBeOpened) {
   const std::string input = "3 0\n1\n1 3\n";
-  for (const char* p : {"tamvire_perm6", "tamvire_tuples", "tamvire_combos"}) {
+  for (const char* p : {"tamvire_perm6", "tamvire_perm5", "tamvire_tuples", "tamvire_combos"}) {
     runs::expect_refusal(p, {}, "cannot open tamvire.in", "no input file");
     auto r = harness::run(p, "tamvire", {{"tamvire.in", input}, {"tamvire.out/", ""}});
-    EXPECT_TRUE(r.exited && r.status == 1) << p << ": " << harness::describe(r);
+    EXPECT_TRUE(r.exited && r.status == 1 && !r.out_exists) << p << ": " << harness::describe(r);
     EXPECT_EQ(r.err, std::string(p) + ": cannot create tamvire.out\n");
   }
-  auto r = harness::run("tamvire_perm5", "tamvire", {});
-  EXPECT_TRUE(r.exited && r.status == 0 && r.err.empty() && r.out_exists && r.out.empty())
-      << harness::describe(r);
-  r = harness::run("tamvire_perm5", "tamvire", {{"tamvire.in", input}, {"tamvire.out/", ""}});
-  EXPECT_TRUE(r.exited && r.status == 0 && r.err.empty() && !r.out_exists)
-      << harness::describe(r);
 }
 
 // Each refusal and what it says; earlier lines of the output are cut away.
 TEST(TamvirePrograms, RefusedTests) {
+  const char* const kBeyond = "a number lies outside the signed 32-bit range";
   struct Case {
     const char* program;
     const char* input;
@@ -163,6 +157,21 @@ TEST(TamvirePrograms, RefusedTests) {
        "the window bounds overflow for l = -2147483648, r = 5"},
       {"tamvire_combos", "3 0\n1\n1 -2147483648\n",
        "the window bounds overflow for l = 1, r = -2147483648"},
+      // Numbers beyond 32 bits, several of which "%d" would cut to small ones.
+      {"tamvire_murdak_ac", "4294967299 0\n0\n", kBeyond},
+      {"tamvire_murdak_ac", "3 1\n1 4294967298\n1\n1 3\n", kBeyond},
+      {"tamvire_murdak_ac", "3 0\n1\n1 2147483648\n", kBeyond},
+      {"tamvire_perm6", "3 1\n-2147483649 2\n0\n", kBeyond},
+      {"tamvire_perm6", "3 0\n4294967297\n1 3\n", kBeyond},
+      {"tamvire_perm6", "3 0\n1\n4294967297 3\n", kBeyond},
+      {"tamvire_perm5", "4294967299 0\n0\n", kBeyond},
+      {"tamvire_perm5", "3 4294967296\n0\n", kBeyond},
+      {"tamvire_perm5", "3 1\n1 2\n99999999999999999999\n1 3\n", kBeyond},
+      {"tamvire_perm5", "3 1\n1 2\n1\n1 4294967299\n", kBeyond},
+      {"tamvire_tuples", "3 1\n4294967297 2\n1\n1 3\n", kBeyond},
+      {"tamvire_tuples", "3 0\n1\n1 -4294967293\n", kBeyond},
+      {"tamvire_combos", "3 1\n1 9223372036854775807\n0\n", kBeyond},
+      {"tamvire_combos", "3 0\n2\n1 3\n4294967297 3\n", kBeyond},
   };
   for (const auto& c : cases) runs::expect_refusal(c.program, c.input, c.reason);
 }
@@ -185,6 +194,9 @@ TEST(TamvirePrograms, ReadingsThatAreKept) {
   // Any window of the reference is served once the edges are in range.
   runs::expect_output("tamvire_murdak_ac", "3 1\n1 2\n3\n-3 10\n2147483642 2147483647\n1073741823 1073741830\n",
                       "3 -3 -2 -1\n3 2147483642 2147483643 2147483644\n3 1073741823 1073741824 1073741825\n");
+  // std::cin keeps the nearest end for n and fails, so m keeps 0 and the
+  // next number is q.
+  runs::expect_output("tamvire_perm6", "99999999999 1\n1 3\n", "3 1 2 3 \n");
   // The brute forces take any vertex above -2^31.
   runs::expect_output("tamvire_combos", "3 0\n1\n2147483642 2147483647\n",
                       "5 2147483647 2147483646 2147483645 2147483644 2147483643 \n");

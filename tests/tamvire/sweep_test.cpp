@@ -1,8 +1,9 @@
 // Hostile inputs for every tamvire program: empty and truncated files,
 // tokens that are not numbers, negative and huge counts, vertex numbers
-// at and beyond every table and key range and at the 32-bit ends. Each
-// run must end by itself, and either be refused in the standard way or
-// write exactly what the program's reading and search give (oracle.hpp).
+// at and beyond every table and key range and at the 32-bit ends, and
+// numbers beyond 32 bits at every place of a test. Each run must end by
+// itself, and either be refused in the standard way or write exactly
+// what the program's reading and search give (oracle.hpp).
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,12 @@ const std::vector<long long> kSpecial = {
     100180,     999999,     1000000,    1000001,    1073741823,  1073741824, -1073741824,
     INT_MAX,    INT_MAX - 3, INT_MAX - 4, INT_MAX - 5, INT_MAX - 6, INT_MAX - 7, INT_MIN,
     INT_MIN + 1, INT_MIN + 2};
+
+// Beyond 32 bits; some would be cut down to small valid numbers.
+const std::vector<std::string> kBeyond = {
+    "2147483648",  "-2147483649",         "4294967297",           "4294967298",
+    "-4294967295", "99999999999",         "9223372036854775807",  "99999999999999999999",
+    "-99999999999999999999"};
 
 const std::vector<std::string> kNotNumbers = {"x", "abc", "#", "1.5", "-", "+", "--3", "0x10"};
 
@@ -116,9 +123,25 @@ std::vector<std::string> hostile_inputs(unsigned seed, int count) {
   return v;
 }
 
+// Small valid tests with one number, anywhere, beyond 32 bits.
+std::vector<std::string> beyond_inputs(unsigned seed, int count) {
+  gen::Rng rng(seed);
+  std::vector<std::string> v;
+  while (static_cast<int>(v.size()) < count) {
+    int m, q;
+    auto t = base(rng, m, q);
+    t[gen::uniform(rng, 0, t.size() - 1)] = pick(rng, kBeyond);
+    v.push_back(join(t));
+  }
+  return v;
+}
+
 void sweep(const std::string& program, oracle::Expect (*model)(const std::string&), int count) {
+  auto inputs = hostile_inputs(1234567, count);
+  for (auto& input : beyond_inputs(7654321, count / 3)) inputs.push_back(input);
+  count = static_cast<int>(inputs.size());
   int refused = 0, answered = 0;
-  for (const auto& input : hostile_inputs(1234567, count)) {
+  for (const auto& input : inputs) {
     const auto want = model(input);
     const auto r = harness::run_input(program, "tamvire", input, 20);
     ASSERT_FALSE(r.timed_out) << program << " did not end\ninput:\n" << input;
