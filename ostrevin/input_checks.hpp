@@ -1,28 +1,16 @@
 #pragma once
 // Input checks of the ostrevin programs. A test that a program cannot
 // answer soundly is refused through reject_test before anything is
-// written: numbers beyond 32 bits, edges that do not join the vertices
-// 1..n into a tree, letters beyond a program's tables.
+// written: edges that do not join the vertices 1..n into a tree (their
+// numbers read with read_int, which refuses those beyond 32 bits), letters
+// beyond a program's tables.
 
 #include <cctype>
-#include <climits>
 #include <cstdio>
 #include <vector>
 
+#include "platform/read_int.hpp"
 #include "platform/reject.hpp"
-
-// One decimal number, read as "%d" reads it (white space skipped, an
-// optional sign, digits); false when none can be read. It is read through
-// 64 bits so that a number beyond the signed 32-bit range is refused
-// rather than cut down.
-inline bool read_int(int* out) {
-  long long v;
-  if (std::scanf("%lld", &v) != 1) return false;
-  if (v < INT_MIN || v > INT_MAX)
-    reject_test("the number %lld lies outside the signed 32-bit range", v);
-  *out = static_cast<int>(v);
-  return true;
-}
 
 // Edge `index` (1-based) joins the 1-based vertices a and b. Both must lie
 // in 1..n, and the edge must not close a cycle; n - 1 such edges then form
@@ -52,7 +40,7 @@ inline void read_tree_edges(int n, Add add) {
   std::vector<int> root(n > 0 ? n : 0, -1);
   for (int i = 1; i < n; ++i) {
     int a, b;
-    if (!read_int(&a) || !read_int(&b))
+    if (!read_int(a) || !read_int(b))
       reject_test("edge %d of %d cannot be read", i, n - 1);
     check_edge(root, n, i, a, b);
     add(a, b);

@@ -138,7 +138,7 @@ int main() {
   assert(freopen("ostrevin.in", "r", stdin));
   assert(freopen("ostrevin.out", "w", stdout));
   int n;
-  if (!read_int(&n)) reject_test("the test holds no number n");
+  if (!read_int(n)) reject_test("the test holds no number n");
   if (n > MAXN - 1) reject_test("n = %d lies beyond the tables of %d vertices", n, MAXN - 1);
   if (n > 1)
     read_tree_edges(n, [](int u, int v) {

@@ -11,11 +11,12 @@
 // with " %c" (one word or separated by white space). Output
 // "ostrevin.out": the answer, with no line break. n = 0 prints 0.
 //
-// Refused (one line on standard error, nothing written): a number beyond
-// 32 bits, a negative n, more than MAXN vertices, edges that cannot be
-// read or do not form a tree on 1..n, fewer letters than vertices, and a
-// tree with a path of 31 or more vertices (2^31 subsets do not fit the
-// signed 32-bit mask count).
+// Refused (one line on standard error, nothing written): a missing input
+// file, an output file that cannot be created, a number beyond 32 bits,
+// a negative n, more than MAXN vertices, edges that cannot be read or do
+// not form a tree on 1..n, fewer letters than vertices, and a tree with a
+// path of 31 or more vertices (2^31 subsets do not fit the signed 32-bit
+// mask count).
 
 #include <climits>
 #include <cstdio>
@@ -82,6 +83,7 @@ int longest_path() {
 }
 
 int main() {
+  check_reopened("ostrevin.in", "ostrevin.out");
   std::cin >> n;
   if (std::cin.fail() && n != 0) reject_test("n lies outside the signed 32-bit range");
   if (n < 0) reject_test("n = %d is negative", n);

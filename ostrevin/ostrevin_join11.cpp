@@ -14,10 +14,11 @@
 // with " %c" (one word or separated by white space). Output
 // "ostrevin.out": the answer, with no line break.
 //
-// Refused (one line on standard error, nothing written): a number beyond
-// 32 bits, n <= 0 (vertex 1 has no letter), more than 50007 vertices,
-// edges that cannot be read or do not form a tree on 1..n, fewer letters
-// than vertices, letters beyond a .. k.
+// Refused (one line on standard error, nothing written): a missing input
+// file, an output file that cannot be created, a number beyond 32 bits,
+// n <= 0 (vertex 1 has no letter), more than 50007 vertices, edges that
+// cannot be read or do not form a tree on 1..n, fewer letters than
+// vertices, letters beyond a .. k.
 
 #include <algorithm>
 #include <climits>
@@ -79,6 +80,7 @@ void dfs_merge(int v, int p) {
 }
 
 int main() {
+  check_reopened("ostrevin.in", "ostrevin.out");
   std::cin >> n;
   if (std::cin.fail())
     reject_test(n == 0 ? "the test holds no number n" : "n lies outside the signed 32-bit range");

@@ -11,11 +11,12 @@
 // Input "ostrevin.in": n, n - 1 edges (1-based), the letters as one word.
 // Output "ostrevin.out": the answer and a line break.
 //
-// Refused (one line on standard error, nothing written): a number beyond
-// 32 bits, n of MAXN or more, edges that cannot be read or do not form a
-// tree on 1..n, a letters word longer than its table, a split tree of
-// more than MAXN nodes, a result beyond 65534 (the memo holds 16 bits and
-// 0xFFFF marks a state not yet computed).
+// Refused (one line on standard error, nothing written): a missing input
+// file, an output file that cannot be created, a number beyond 32 bits,
+// n of MAXN or more, edges that cannot be read or do not form a tree on
+// 1..n, a letters word longer than its table, a split tree of more than
+// MAXN nodes, a result beyond 65534 (the memo holds 16 bits and 0xFFFF
+// marks a state not yet computed).
 
 #include <iostream>
 
@@ -108,7 +109,8 @@ int solve(int v, int p, int x, int y, int e) {
 int main() {
   freopen("ostrevin.in", "r", stdin);
   freopen("ostrevin.out", "w", stdout);
-  read_int(&n);  // a test without n leaves the 0 of the table
+  check_reopened("ostrevin.in", "ostrevin.out");
+  read_int(n);  // a test without n leaves the 0 of the table
   if (n > MAXN - 1) reject_test("n = %d lies beyond the tables of %d vertices", n, MAXN - 1);
   if (n > 1)
     read_tree_edges(n, [](int a, int b) {

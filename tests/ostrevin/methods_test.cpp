@@ -85,8 +85,8 @@ TEST(OstrevinMemo, ExamplesAndEdgeCases) {
 TEST(OstrevinMemo, RefusesTestsBeyondItsTables) {
   expect_refusals(MEMO, {
       {"n beyond the tables", "100179\n", "n = 100179 lies beyond the tables of 100178 vertices"},
-      {"n beyond 32 bits", "-2147483649\n",
-       "the number -2147483649 lies outside the signed 32-bit range"},
+      {"n beyond 32 bits", "-2147483649\n", "a number lies outside the signed 32-bit range"},
+      {"vertex beyond 32 bits", "2\n4294967298 1\nab\n", "a number lies outside the signed 32-bit range"},
       {"edges end early", "3\n1 2\n", "edge 2 of 2 cannot be read"},
       {"vertex n + 1", "3\n1 2\n2 4\nabc\n", "edge 2 (2 4): vertex 4 lies outside 1 .. 3"},
       {"cycle", "3\n1 2\n2 1\nabc\n", "edge 2 (2 1) closes a cycle: the edges do not form a tree"},
@@ -141,6 +141,7 @@ TEST(OstrevinJoin11, RefusesTestsBeyondItsTables) {
       {"n = 0", "0\n", "n = 0: the tree has no vertex 1 to start from"},
       {"negative n", "-1\na\n", "n = -1: the tree has no vertex 1 to start from"},
       {"n beyond 32 bits", "4294967296\n", "n lies outside the signed 32-bit range"},
+      {"vertex beyond 32 bits", "2\n1 -4294967295\nab\n", "a number lies outside the signed 32-bit range"},
       {"n beyond the tables", "50008\n", "n = 50008 lies beyond the tables of 50007 vertices"},
       {"edges end early", "3\n1 2\n", "edge 2 of 2 cannot be read"},
       {"vertex 0", "2\n0 1\nab\n", "edge 1 (0 1): vertex 0 lies outside 1 .. 2"},
@@ -170,6 +171,7 @@ TEST(OstrevinBrute, RefusesTestsBeyondItsSearch) {
   expect_refusals(BRUTE, {
       {"negative n", "-3\n", "n = -3 is negative"},
       {"n beyond 32 bits", "2147483648\n", "n lies outside the signed 32-bit range"},
+      {"vertex beyond 32 bits", "2\n2147483649 1\nab\n", "a number lies outside the signed 32-bit range"},
       {"n beyond the table", "200008\n", "n = 200008 lies beyond the table of 200007 vertices"},
       {"edges end early", "3\n1 2\n", "edge 2 of 2 cannot be read"},
       {"vertex n + 1", "2\n1 3\nab\n", "edge 1 (1 3): vertex 3 lies outside 1 .. 2"},
@@ -222,17 +224,16 @@ TEST(OstrevinJoin11, LargestPathAndStarUnderSmallStackLimit) {
       "3"));
 }
 
-TEST(OstrevinMethods, FilesThatCannotBeReopened) {
-  // The reopening is not tested: a missing input reads as an empty test.
-  EXPECT_TRUE(outcome::answered(harness::run(MEMO, "ostrevin", {}), "1\n"));
-  EXPECT_TRUE(outcome::answered(harness::run(BRUTE, "ostrevin", {}), "0"));
-  EXPECT_TRUE(outcome::refused(harness::run(JOIN, "ostrevin", {}), JOIN,
-                               "the test holds no number n"));
-  // An output that cannot be made: the answer goes nowhere.
+// A missing input is not read as an empty test, and an answer that
+// cannot be written is not a success: both runs are refused.
+TEST(OstrevinMethods, FilesThatCannotBeReopenedAreRefused) {
   for (const std::string& program : {MEMO, JOIN, BRUTE}) {
+    EXPECT_TRUE(outcome::refused(harness::run(program, "ostrevin", {}), program,
+                                 "cannot open ostrevin.in"));
     const harness::Result r =
         harness::run(program, "ostrevin", {{"ostrevin.in", "1\na\n"}, {"ostrevin.out/", ""}});
-    EXPECT_TRUE(r.exited && r.status == 0 && r.err.empty() && !r.out_exists)
+    EXPECT_TRUE(r.exited && r.status == 1 && r.err == program + ": cannot create ostrevin.out\n" &&
+                !r.out_exists)
         << program << ": " << harness::describe(r);
   }
 }

@@ -96,7 +96,8 @@ TEST(MurdakOkZol, RefusesTestsBeyondItsTablesOrRule) {
   const std::vector<Case> cases = {
       {"empty file", "", "the test holds no number n"},
       {"not a number", "x\n", "the test holds no number n"},
-      {"n beyond 32 bits", "2147483648\n", "the number 2147483648 lies outside the signed 32-bit range"},
+      {"n beyond 32 bits", "2147483648\n", "a number lies outside the signed 32-bit range"},
+      {"vertex beyond 32 bits", "2\n1 4294967297\nab\n", "a number lies outside the signed 32-bit range"},
       {"n beyond the tables", "50010\n", "n = 50010 lies beyond the tables of 50009 vertices"},
       {"edges end early", "3\n1 2\n", "edge 2 of 2 cannot be read"},
       {"edge with a word", "3\n1 2\n2 x\nabc\n", "edge 2 of 2 cannot be read"},

@@ -1,8 +1,8 @@
 // Hostile-input sweep: seeded malformed and out-of-range tests for every
 // ostrevin program. Each run must end by itself without a crash or a
 // sanitizer report, and must do what a model of the program's reading
-// says: refuse with one line and an empty output, assert a failed reopen,
-// or print the answer of the rule applied to the test as the program
+// says: refuse with one line and an empty output (a missing input file
+// with its own reason), assert a failed reopen, or print the answer of the rule applied to the test as the program
 // reads it.
 
 #include <gtest/gtest.h>
@@ -25,12 +25,14 @@ namespace {
 
 struct Expect {
   enum Kind { ANSWER, REFUSE, BOUNDS, REPORT } kind = REFUSE;
-  std::string text;  // the answer's bytes, or the assertion report
+  std::string text;  // the answer's bytes, the assertion report, or the
+                     // reason of a refusal (empty: any one-line reason)
   int lo = 0, hi = 0;
 };
 
 Expect answer(const std::string& out) { return {Expect::ANSWER, out}; }
 Expect refuse() { return {}; }
+Expect no_input() { return {Expect::REFUSE, "cannot open ostrevin.in"}; }
 
 // The input as the programs see it: white-space separated tokens.
 struct Reader {
@@ -131,7 +133,8 @@ Expect murdak_model(const std::string* input) {
 }
 
 Expect memo_model(const std::string* input) {
-  Reader in(input ? *input : "");
+  if (!input) return no_input();
+  Reader in(*input);
   long long n = 0;
   if (in.number(n) == Reader::WIDE || n > 100178) return refuse();
   if (n <= 0) n = 0;
@@ -150,7 +153,8 @@ Expect memo_model(const std::string* input) {
 }
 
 Expect join11_model(const std::string* input) {
-  Reader in(input ? *input : "");
+  if (!input) return no_input();
+  Reader in(*input);
   long long n;
   if (in.stream_number(n) != Reader::OK || n <= 0 || n > 50007) return refuse();
   oracle::Edges e;
@@ -180,7 +184,8 @@ int longest_path(int n, const oracle::Edges& e) {
 }
 
 Expect brute_model(const std::string* input) {
-  Reader in(input ? *input : "");
+  if (!input) return no_input();
+  Reader in(*input);
   long long n;
   const Reader::Num got = in.stream_number(n);
   if (got == Reader::WIDE || n < 0 || n > 200007) return refuse();
@@ -276,7 +281,7 @@ void sweep(const std::string& program, Expect (*model)(const std::string*), int 
         ASSERT_TRUE(outcome::answered(r, want.text)) << program << " kind " << kind << "\n" << show(input);
         break;
       case Expect::REFUSE:
-        ASSERT_TRUE(outcome::refused(r, program)) << program << " kind " << kind << "\n" << show(input);
+        ASSERT_TRUE(outcome::refused(r, program, want.text)) << program << " kind " << kind << "\n" << show(input);
         break;
       case Expect::REPORT:
         ASSERT_TRUE(!r.exited && r.signal == SIGABRT && r.err == want.text && !r.out_exists)
