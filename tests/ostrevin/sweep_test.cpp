@@ -2,8 +2,8 @@
 // ostrevin program. Each run must end by itself without a crash or a
 // sanitizer report, and must do what a model of the program's reading
 // says: refuse with one line and an empty output (a missing input file
-// with its own reason), assert a failed reopen, or print the answer of the rule applied to the test as the program
-// reads it.
+// with its own reason), assert a failed reopen, or print the answer of
+// the rule applied to the test as the program reads it.
 
 #include <gtest/gtest.h>
 
