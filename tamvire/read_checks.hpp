@@ -3,7 +3,9 @@
 // early, a token was not a number, or (in read_int) the number lies
 // outside the signed 32-bit range.
 
+#include <climits>
 #include <cstdio>
+#include <iostream>
 
 #include "platform/read_int.hpp"
 #include "platform/reject.hpp"
@@ -22,4 +24,15 @@
 // One number into `v`, or the test is refused, naming the place.
 inline void read_number(int& v, const char* what, int index = 0, int count = -1) {
   if (!read_int(v)) read_fault(std::feof(stdin), what, index, count);
+}
+
+// std::cin >> v. For a number an int cannot hold the stream stores the
+// nearest end of the range and fails, and the later scanf calls would
+// read the test out of step: refused as read_int refuses it. A token that
+// is not a number is left as the stream leaves it (0, failed).
+inline void read_cin(int& v) {
+  if (std::cin.fail()) return;  // a failed stream extracts nothing
+  std::cin >> v;
+  if (std::cin.fail() && (v == INT_MAX || v == INT_MIN))
+    reject_test("a number lies outside the signed 32-bit range");
 }

@@ -7,7 +7,7 @@
 // output file that cannot be created; a file that ends early or holds a
 // token that is not a number where a number is stored in a local (n and
 // m are globals and keep what the stream leaves); a number outside the
-// signed 32-bit range in an edge, q or a query; an edge with two
+// signed 32-bit range anywhere; an edge with two
 // different ends, and a window of three or more vertices, outside
 // 1 .. 10^6, where keys stop being unique; l above 2^31 - 6, where l + 5
 // overflows. A negative q counts as 0.
@@ -39,7 +39,8 @@ bool key_safe(int x) { return 1 <= x && x <= KEY_BASE; }
 
 int main() {
   check_reopened(TASK ".in", TASK ".out");
-  std::cin >> n >> m;
+  read_cin(n);
+  read_cin(m);
   for (int i = 0; i < m; ++i) {
     int a, b;
     read_number(a, "edge", i + 1, m);

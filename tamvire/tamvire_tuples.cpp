@@ -8,7 +8,7 @@
 // output file that cannot be created; a file that ends early or holds a
 // token that is not a number where a number is stored in a local (n and
 // m are globals and keep what the stream leaves); a number outside the
-// signed 32-bit range in an edge or a query; an edge end of -2^31, where
+// signed 32-bit range anywhere; an edge end of -2^31, where
 // a - 1 overflows; window bounds l - 1, r - 1 or l + 6 that overflow.
 
 #include <iostream>
@@ -55,7 +55,8 @@ void tuples(int pos, int k, int lo, int hi, std::vector<int>& ans) {
 
 int main() {
   check_reopened(TASK ".in", TASK ".out");
-  std::cin >> n >> m;
+  read_cin(n);
+  read_cin(m);
   const bool head_read = !std::cin.fail();
   for (int i = 0; i < m; ++i) {
     int a, b;
@@ -67,7 +68,8 @@ int main() {
     edges.insert({b - 1, a - 1});
   }
   int q;
-  if (!(std::cin >> q)) read_fault(std::cin.eof(), head_read ? "q" : "n and m");
+  read_cin(q);
+  if (std::cin.fail()) read_fault(std::cin.eof(), head_read ? "q" : "n and m");
   for (int j = 0; j < q; ++j) {
     int l, r;
     read_number(l, "query", j + 1, q);

@@ -2,8 +2,8 @@
 // What each tamvire program is meant to do with an input file, read the
 // way the program reads it: "%d" read 64 bits wide (a number beyond 32
 // bits refuses the test) and std::cin's extraction (0 for a token that is
-// not a number, the nearest end for one out of range, nothing once
-// failed), both on one shared position. Gives either a refusal or the
+// not a number, nothing once failed; a number beyond 32 bits refuses the
+// test), both on one shared position. Gives either a refusal or the
 // exact output bytes.
 
 #include <algorithm>
@@ -53,10 +53,7 @@ class Input {
       v = 0;
       return !(cin_failed_ = true);
     }
-    if (x > INT_MAX || x < INT_MIN) {
-      v = x > INT_MAX ? INT_MAX : INT_MIN;
-      return !(cin_failed_ = true);
-    }
+    if (x > INT_MAX || x < INT_MIN) throw Refused();
     v = static_cast<int>(x);
     return true;
   }

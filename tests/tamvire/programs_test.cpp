@@ -123,6 +123,11 @@ TEST(TamvirePrograms, RefusedTests) {
       {"tamvire_murdak_ac", "3 0\n2\n1 3\n2147483643 2147483647\n",
        "l + 5 overflows for l = 2147483643"},
       {"tamvire_perm6", "3 1\n1 2\n", "the test ends early, in q"},
+      // std::cin would keep the nearest end and leave m and the rest out of step.
+      {"tamvire_perm6", "99999999999 1\n1 3\n", kBeyond},
+      {"tamvire_perm6", "3 -2147483649\n0\n", kBeyond},
+      {"tamvire_tuples", "3 0\n4294967296\n1 3\n", kBeyond},
+      {"tamvire_combos", "3 2147483648\n", kBeyond},
       {"tamvire_perm6", "3 1\n1 1000001\n0\n",
        "vertex 1000001 in edge 1 1000001 lies outside 1 .. 1000000, where keys are unique"},
       {"tamvire_perm6", "3 0\n2\n1 3\n999998 1000003\n",
@@ -194,9 +199,6 @@ TEST(TamvirePrograms, ReadingsThatAreKept) {
   // Any window of the reference is served once the edges are in range.
   runs::expect_output("tamvire_murdak_ac", "3 1\n1 2\n3\n-3 10\n2147483642 2147483647\n1073741823 1073741830\n",
                       "3 -3 -2 -1\n3 2147483642 2147483643 2147483644\n3 1073741823 1073741824 1073741825\n");
-  // std::cin keeps the nearest end for n and fails, so m keeps 0 and the
-  // next number is q.
-  runs::expect_output("tamvire_perm6", "99999999999 1\n1 3\n", "3 1 2 3 \n");
   // The brute forces take any vertex above -2^31.
   runs::expect_output("tamvire_combos", "3 0\n1\n2147483642 2147483647\n",
                       "5 2147483647 2147483646 2147483645 2147483644 2147483643 \n");
