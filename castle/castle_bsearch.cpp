@@ -1,15 +1,7 @@
-// castle: the largest k with k(k+1)/2 <= n, by a binary search for k
-// between 1 and 2000000000.
-//
-// Input "castle.in": one signed 64-bit integer n.
-// Output "castle.out": k and '\n'.
-//
-// Throughout, lo(lo+1)/2 <= n < hi(hi+1)/2 for 1 <= n < T(2000000000);
-// every probe lies below 2000000000, so mid(mid+1) fits in 64 bits. n <= 0
+// castle: the largest k with k(k+1)/2 <= n by a binary search for k in
+// 1 .. 2000000000 (31 probes; every probe's product fits 64 bits). n <= 0
 // prints 1, and every n from T(2000000000) - 1 up prints 1999999999.
-// A word that is no number reads as 0; a number beyond the signed 64-bit
-// range reads as the nearest end of it (printing 1 or 1999999999, as any
-// number that far out would). A file that cannot be reopened is refused.
+// A complete method for the task's range.
 
 #include <cstdio>
 #include <iostream>

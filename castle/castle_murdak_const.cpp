@@ -1,20 +1,8 @@
-// castle: the largest k with k(k+1)/2 <= n, in constant time.
-//
-// A floating-point square root of 2n, lowered by 5, never exceeds the
-// answer; a few exact integer rounds then raise it to the answer. For
-// n = 0 the start value 1 is printed as it stands (T(0) = 0 would
-// allow 0).
-//
-// Input "castle.in": one signed 64-bit integer n.
-// Output "castle.out": k and a line break.
-//
-// The estimate needs 2n within the signed 64-bit range, so tests outside
-// 0 <= n <= 2^62 - 1 are refused, as are files without a number.
-//
-// d: the integer part of the square root of 2n.
-// k: the candidate, from d - 5 but at least 1; the printed value.
-// r: the remainder n - k(k-1)/2 while k rises; r > 2k holds exactly
-//    when (k+1)(k+2)/2 <= n.
+// castle, the reference: the largest k with k(k+1)/2 <= n in constant time.
+// The truncated square root of 2n, lowered by 5 (at least 1), never exceeds
+// the answer; at most six exact rounds then raise k while the remainder
+// r = n - k(k-1)/2 exceeds 2k, that is while (k+1)(k+2)/2 <= n. n = 0
+// prints the start value 1.
 
 #include <cassert>
 #include <cmath>
@@ -25,15 +13,8 @@
 
 #define TASK "castle"
 
-// main: reopen both files (asserted, the texts naming TASK), read n,
-// refuse what the estimate cannot take, then estimate and correct. The
-// truncated root is at most two above the answer, so k starts at most
-// at the answer and rises at most six times; k(k-1) is even, and for
-// n <= 2^62 - 1 it stays within the signed 64-bit range.
-
 int main() {
-  assert(freopen(TASK".in", "r", stdin));
-  assert(freopen(TASK".out", "w", stdout));
+#include "castle/reopen_site.inc"
   long long n;
   read_number(n);
   if (n < 0 || n > (1LL << 62) - 1)

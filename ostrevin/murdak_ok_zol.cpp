@@ -1,20 +1,9 @@
-// ostrevin: the longest choice of vertices along one tree path, in path
-// order, in which every letter differs from the two chosen before it.
-//
-// The tree is rooted at vertex 1 and passed twice with 20 x 20 tables of
-// chain lengths indexed by the last two chosen letters (a .. t):
-// dfs_down collects the chains rising from inside each subtree, dfs_up
-// hands each vertex the chains arriving from outside its subtree and reads
-// the answer at the leaves.
-//
-// Input "ostrevin.in": n, n - 1 edges u v (1-based), the letters as one
-// word. Output "ostrevin.out": the answer and a line break.
-//
-// Refused (one line on standard error, nothing written): a number beyond
-// 32 bits, no n, more than 50009 vertices, edges that cannot be read or do
-// not form a tree on 1..n, a letters word longer than its table, fewer
-// letters than vertices, letters beyond a .. t. For n <= 0 only vertex 1
-// is searched, as for n = 1; it needs a letter.
+// ostrevin, the reference: the longest choice of vertices along one tree
+// path in which every letter differs from the two chosen before it. Two
+// passes over the tree rooted at vertex 1 with 20 x 20 tables of chain
+// lengths by the last two letters (a .. t): dfs_down collects the chains
+// rising from each subtree, dfs_up those arriving from outside and reads
+// the answer at the leaves. 400 n steps; 80 MB of tables.
 
 #include <cassert>
 #include <cstdio>
@@ -124,19 +113,11 @@ static void read_letters(int n) {
 // Why the leaves suffice: the table handed to a child u of v collects
 // the chains on the paths that start outside the subtree of u and end at
 // v, read towards v; a leaf extends its table by its own letter last, so
-// it holds every path that ends there. A path that rises through one
-// subtree and descends into another is merged at its top vertex from the
-// sibling's down table. Every simple path lies inside one that ends at a
-// leaf (extend it from its lower end), a longer path keeps every valid
-// choice, and the rule reads the same backwards, so the largest entry over
-// the leaves is the answer. The root is a leaf only when n = 1.
-//
-// The run: both files reopened (asserted), n, the edges, the letters,
-// the two passes, the answer.
-
+// it holds every path that ends there. Every simple path lies inside one
+// that ends at a leaf, a longer path keeps every valid choice, and the
+// rule reads the same backwards. The root is a leaf only when n = 1.
 int main() {
-  assert(freopen("ostrevin.in", "r", stdin));
-  assert(freopen("ostrevin.out", "w", stdout));
+#include "ostrevin/reopen_site.inc"
   int n;
   if (!read_int(n)) reject_test("the test holds no number n");
   if (n > MAXN - 1) reject_test("n = %d lies beyond the tables of %d vertices", n, MAXN - 1);

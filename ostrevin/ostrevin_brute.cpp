@@ -1,24 +1,12 @@
+// ostrevin by exhaustive search, for tiny trees: from every start vertex
+// every simple path, and for each path from the start every subset of its
+// vertices in path order. n^2 2^L L for paths of L vertices: slow by
+// design. Letters are only compared: any non-blank character is a letter.
+
 #include <iostream>
 #define TASK "ostrevin"
 #include "common/file_io.hpp"
 
-// ostrevin by exhaustive search, for tiny trees: from every start vertex
-// every simple path is walked, and for every path from the start to the
-// current vertex every subset of its vertices, in path order, is tried.
-// Letters are only compared, so any non-blank character is a letter.
-//
-// Input "ostrevin.in": n, n - 1 edges (1-based), the n letters, each read
-// with " %c" (one word or separated by white space). Output
-// "ostrevin.out": the answer, with no line break. n = 0 prints 0.
-//
-// Refused (one line on standard error, nothing written): a missing input
-// file, an output file that cannot be created, a number beyond 32 bits,
-// a negative n, more than MAXN vertices, edges that cannot be read or do
-// not form a tree on 1..n, fewer letters than vertices, and a tree with a
-// path of 31 or more vertices (2^31 subsets do not fit the signed 32-bit
-// mask count).
-
-#include <climits>
 #include <cstdio>
 #include <utility>
 #include <vector>

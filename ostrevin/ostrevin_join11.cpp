@@ -1,27 +1,14 @@
+// ostrevin for the letters a .. j: one depth-first pass with 11 x 11 tables
+// by the first two chosen letters of a chain running down from a vertex
+// (index 10: no second letter); each finished child is joined with the
+// states collected at the vertex so far, then merged in. 14641 steps per
+// edge; 24 MB of tables. The letter k takes index 10.
+
 #include <iostream>
 #define TASK "ostrevin"
 #include "common/file_io.hpp"
 
-// ostrevin for the letters a .. j by one depth-first pass with 11 x 11
-// tables indexed by the first two chosen letters of a chain running down
-// from a vertex's subtree (index 10: no second letter). Each finished
-// child's table is joined with every state collected at the vertex so
-// far, giving the chains through the vertex, and then merged into the
-// vertex's own table. The letter k takes index 10 and so is answered by
-// the tables' rules, not by the answer rule.
-//
-// Input "ostrevin.in": n, n - 1 edges (1-based), the n letters, each read
-// with " %c" (one word or separated by white space). Output
-// "ostrevin.out": the answer, with no line break.
-//
-// Refused (one line on standard error, nothing written): a missing input
-// file, an output file that cannot be created, a number beyond 32 bits,
-// n <= 0 (vertex 1 has no letter), more than 50007 vertices, edges that
-// cannot be read or do not form a tree on 1..n, fewer letters than
-// vertices, letters beyond a .. k.
-
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <vector>
 

@@ -1,22 +1,8 @@
-// ostrevin by a memoised search on the tree split to degree three.
-//
-// Every vertex with more than two children becomes a chain of copies that
-// carry its letter, so no node of the split tree has more than three
-// neighbours. The search state is the letter to choose next, the letter
-// after it (20: none) and the directed edge by which the node was
-// entered; the answer is the best over every start node and every pair of
-// first two letters. Only the letters a .. t are ever asked for: any other
-// letter is never chosen.
-//
-// Input "ostrevin.in": n, n - 1 edges (1-based), the letters as one word.
-// Output "ostrevin.out": the answer and a line break.
-//
-// Refused (one line on standard error, nothing written): a missing input
-// file, an output file that cannot be created, a number beyond 32 bits,
-// n of MAXN or more, edges that cannot be read or do not form a tree on
-// 1..n, a letters word longer than its table, a split tree of more than
-// MAXN nodes, a result beyond 65534 (the memo holds 16 bits and 0xFFFF
-// marks a state not yet computed).
+// ostrevin by a memoised search on the tree split to degree three: a vertex
+// with d > 2 children becomes d - 1 copies carrying its letter; the state is
+// the letter to choose next, the one after it (20: none) and the directed
+// edge of entry. 441 states per split node; 265 MB of tables. Complete for
+// the letters a .. t; any other letter is never chosen.
 
 #include <iostream>
 

@@ -1,4 +1,4 @@
-// stones: every sorted stone starts a window; a halving search finds
-// the window's last stone.
+// stones: sort, then a halving search for the last stone of the window
+// that each sorted stone starts; n log n. A complete method.
 
-#include "stones/bisect_search.hpp"
+#include "stones/bisect_main.hpp"

@@ -1,5 +1,4 @@
-// stones for the tests of group 2: at most 1000 stones, any
-// coordinates.
+// stones, test group 2: stones_lower_bound asserting the group's count.
 
-#define LIMIT_N 1 <= n && n <= 1000
-#include "stones/lower_bound_search.hpp"
+#define LIMIT_N MIN_N <= n && n <= MAX_N
+#include "stones/lower_bound_main.hpp"

@@ -1,17 +1,7 @@
-// stones by brute force: every window start s from MIN_COORD to
-// MAX_COORD, and for each a pass over all stones (kept unsorted) that
-// counts those in [s, s + n - 1]. Exact when a best window starts in
-// that range, as it does when every stone lies there; never below the
-// true answer otherwise.
-//
-// Input "stones.in": n, then n coordinates. Output "stones.out": the
-// answer and '\n'; n = 0 prints 0. Missing coordinates stay 0 and count
-// like the others.
-//
-// Refused: a missing "stones.in" or an uncreatable "stones.out", a
-// number beyond the signed 32-bit range, a file without a count, a
-// negative count and more than MAX_STONES stones; within that bound
-// s + n stays inside 32 bits.
+// stones, brute force: every window start s from MIN_COORD to MAX_COORD,
+// each with a pass over all stones (unsorted) counting those in
+// [s, s + n - 1]; 20001 n. Exact when a best window starts in that range,
+// as when every stone lies there; never below the answer otherwise.
 
 #include <algorithm>
 #include <cstdio>

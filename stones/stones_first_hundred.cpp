@@ -1,6 +1,6 @@
-// stones, partially: only the 100 smallest stones start a window, so
-// the answer is exact when a best window begins at one of them (always
-// for n <= 100) and too large otherwise.
+// stones, partial: the search of stones_bisect from the 100 smallest stones
+// only, exact when a best window starts at one of them (always for n <= 100)
+// and too large otherwise.
 
 #define START_LIMIT 100
-#include "stones/bisect_search.hpp"
+#include "stones/bisect_main.hpp"

@@ -1,4 +1,4 @@
-// stones: every sorted stone starts a window; std::lower_bound finds
-// the first stone past it.
+// stones: sort, then std::lower_bound for the first stone past the window
+// that each sorted stone starts; n log n. A complete method.
 
-#include "stones/lower_bound_search.hpp"
+#include "stones/lower_bound_main.hpp"

@@ -1,8 +1,6 @@
-// tamvire: the depth-first search over the whole range l .. r, along
-// pairs at most BAND apart. Every call scans the whole range, and the
-// search may go as deep as the range is long (the program stack allows
-// it).
+// tamvire: the depth-first search over the whole range l .. r along pairs
+// at most BAND apart; each call scans the range, so len^2 a query, and it
+// recurses as deep as the range is long. Slow by design.
 
 #define WHOLE_RANGE 1
-
-#include "tamvire/dfs_search.hpp"
+#include "tamvire/dfs_main.hpp"

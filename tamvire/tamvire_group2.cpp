@@ -1,9 +1,8 @@
-// tamvire: the depth-first window search for test group 2, which asserts
-// n and m up to 100000 and a single query.
+// tamvire, test group 2: the depth-first window search of tamvire_window,
+// asserting the group's limits on n and m and its single query.
 
 #define WHOLE_RANGE 0
-#define LIMIT_N n <= 100000
-#define LIMIT_M m <= 100000
-#define LIMIT_Q q == 1
-
-#include "tamvire/dfs_search.hpp"
+#define LIMIT_N n <= MAX_N
+#define LIMIT_M m <= MAX_M
+#define LIMIT_Q q == QUERIES
+#include "tamvire/dfs_main.hpp"

@@ -1,9 +1,8 @@
-// tamvire: the depth-first window search for test group 3, which asserts
-// n, m and q up to 100000.
+// tamvire, test group 3: the depth-first window search of tamvire_window,
+// asserting the group's limits on n, m and q (programs.cmake) as it reads.
 
 #define WHOLE_RANGE 0
-#define LIMIT_N n <= 100000
-#define LIMIT_M m <= 100000
-#define LIMIT_Q q <= 100000
-
-#include "tamvire/dfs_search.hpp"
+#define LIMIT_N n <= MAX_N
+#define LIMIT_M m <= MAX_M
+#define LIMIT_Q q <= MAX_Q
+#include "tamvire/dfs_main.hpp"

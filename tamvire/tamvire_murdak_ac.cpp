@@ -1,19 +1,7 @@
-// tamvire: for every range l..r, a cycle of one colour (all edges or all
-// non-edges) among the first six vertices of the range, or -1.
-//
-// The edges live in a hash set under the key smaller * 2^30 + larger.
-// A query tries the window l .. min(l + 5, r) in every order, in
-// lexicographic order, and writes the shortest closing prefix of the
-// first order that begins with a one-colour cycle.
-//
-// Refused (see reject_test): a file that ends early or holds a token
-// that is not a number; a number outside the signed 32-bit range; an
-// edge with two different ends outside 0 .. 2^30 - 1, where keys stop
-// being unique; l above 2^31 - 6, where l + 5 overflows.
-//
-// Input "tamvire.in": n m, then m edges a b, then q, then q ranges l r.
-// Output "tamvire.out": one line per range, "p u1 ... up" (no blank
-// before the line break) or "-1".
+// tamvire, the reference: per range l .. r the first one-colour cycle that
+// an order of the window l .. min(l + 5, r) begins with, the orders tried
+// in lexicographic order, or -1. Edges in a hash set under the key
+// smaller * 2^30 + larger; expected m + 720 orders per query.
 
 #include <algorithm>
 #include <cassert>
@@ -37,17 +25,14 @@ int no_edge(int a, int b) {
   return edges.count(a * KEY_SHIFT + b) ? 0 : 1;
 }
 
-// The key of the pair as given, not put in order.
+// The key of the pair as given, not put in order; no caller here.
 long long edge_key(int a, int b) { return a * KEY_SHIFT + b; }
 
 bool key_safe(int x) { return 0 <= x && x <= KEY_LIMIT; }
 
-// Both reopens are asserted (the lines are part of the report); n is
-// read and never used; vertex numbers stay as read, 1-based, and are
-// not compared with n.
+// n is read and never used; vertex numbers stay as read, 1-based.
 int main() {
-  assert(freopen("tamvire.in", "r", stdin));
-  assert(freopen("tamvire.out", "w", stdout));
+#include "tamvire/reopen_site.inc"
   int n, m;
   read_number(n, "n and m");
   read_number(m, "n and m");

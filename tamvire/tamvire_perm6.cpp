@@ -1,16 +1,7 @@
-// tamvire: the window search of the reference program, with both
-// orientations of every edge in a hash set under the key a * 10^6 + b.
-// It makes the same tests in the same order, so it writes the same
-// cycles; every number of a line is followed by a blank.
-//
-// Refused (see reject_test): an input file that cannot be opened or an
-// output file that cannot be created; a file that ends early or holds a
-// token that is not a number where a number is stored in a local (n and
-// m are globals and keep what the stream leaves); a number outside the
-// signed 32-bit range anywhere; an edge with two
-// different ends, and a window of three or more vertices, outside
-// 1 .. 10^6, where keys stop being unique; l above 2^31 - 6, where l + 5
-// overflows. A negative q counts as 0.
+// tamvire: the reference's order search over l .. min(l + 5, r), with both
+// orientations of every edge hashed under a * 10^6 + b; it makes the same
+// tests in the same order, so it writes the same cycles, every number
+// followed by a blank. Expected m + 720 orders per query; complete.
 
 #include <iostream>
 #define TASK "tamvire"
@@ -31,8 +22,8 @@ const int KEY_BASE = 1000000;  // keys are unique for vertices 1 .. KEY_BASE
 std::unordered_set<long long> edges;
 int n, m;
 
+// Kept with the method's helpers; main forms the keys itself, no caller here.
 long long edge_key(int a, int b) { return (long long)a * KEY_BASE + b; }
-
 int has_edge(int a, int b) { return (int)edges.count(edge_key(a, b)); }
 
 bool key_safe(int x) { return 1 <= x && x <= KEY_BASE; }

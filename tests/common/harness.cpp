@@ -42,6 +42,7 @@ fs::path fresh_directory() {
 }  // namespace
 
 std::string binary(const std::string& program) {
+  if (program.find('/') != std::string::npos) return program;
   return std::string(BIN_DIR) + "/" + program;
 }
 
@@ -70,7 +71,7 @@ Result run(const std::string& program, const std::string& task,
     dup2(null_fd, 0);
     dup2(null_fd, 1);
     dup2(err_fd, 2);
-    execl(exe.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    execl(exe.c_str(), fs::path(program).filename().c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
 

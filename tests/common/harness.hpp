@@ -23,7 +23,7 @@ struct Result {
 // directory of that name instead (an output that cannot be created).
 using File = std::pair<std::string, std::string>;
 
-// Path of a deliverable in the build tree.
+// Path of a program in the programs' folder; a name with a '/' is a path.
 std::string binary(const std::string& program);
 
 // Runs `program` in a new directory holding `files`; the output file read

@@ -1,14 +1,9 @@
 #pragma once
-// The body of the two tamvire brute forces, tamvire_tuples and
+// The whole program of the tamvire brute forces, tamvire_tuples and
 // tamvire_combos: reading, the edge set, the colour test of a sequence,
-// the three phases per query and the output line. The including file
-// reopens the files (file_io), defines WINDOW_REACH (the window is the
-// 0-based l - 1 .. min(r - 1, l + WINDOW_REACH)) and, after including
-// this, the two functions declared below.
-//
-// Input "tamvire.in": n m, m edges a b, q, q ranges l r (1-based).
-// Output "tamvire.out": per range the size of the last hit, each of its
-// vertices followed by a blank, or "-1".
+// the three phases per query and the line. The including file reopens the
+// files (file_io), defines WINDOW_REACH (the window is the 0-based
+// l - 1 .. min(r - 1, l + WINDOW_REACH)) and the two functions declared below.
 
 #ifndef WINDOW_REACH
 #error "define WINDOW_REACH before including the brute-force body"

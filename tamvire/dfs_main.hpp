@@ -1,31 +1,8 @@
-// tamvire: a depth-first search for a one-colour cycle, colour 0 (pairs
-// that are not edges) before colour 1 (edges). The body of the window
-// builds tamvire_group1, tamvire_group2, tamvire_group3 and tamvire_window,
-// which search the first five vertices of each range, and of tamvire_band,
-// which searches the whole range along pairs at most BAND apart.
-//
-// The including .cpp defines, before the include:
-//   WHOLE_RANGE  0: search l .. min(l + 4, r); 1: search l .. r, skipping
-//                pairs more than BAND apart;
-//   LIMIT_N, LIMIT_M, LIMIT_Q  (group builds only) the limits asserted,
-//                reported at lines 68, 69 and 83 of that .cpp.
-//
-// Input "tamvire.in": n m, m edges a b, q, q queries l r (1-based).
-// Output "tamvire.out": per query the cycle as "k v1 ... vk" (from the
-// vertex where it closed back along the search path) or "-1".
-//
-// Vertices are 0-based inside. adj[u][d + BAND] is 1 when an edge joins
-// u and u + d (|d| <= BAND); edges further apart are not stored, and no
-// search reads such a pair.
-//
-// Refused (see reject_test): an input file that cannot be opened or an
-// output file that cannot be created; a number beyond the signed 32-bit
-// range; a file that ends early or holds a token that is not a number
-// where an edge or a query is read (n, m and q are globals and keep 0); an edge
-// stored in the band with a vertex outside the table of MAXN vertices; a
-// query whose searched vertices reach outside it; l - 1, r - 1, the window
-// bound (l - 1) + 4 or the clearing length that overflow. A query with l > r
-// searches nothing and prints "-1".
+// The whole program of the depth-first tamvire builds (tamvire_window, the
+// three test groups, tamvire_band): per query a search for a cycle of
+// colour 0 (non-edges), then of colour 1 (edges), among l .. min(l + 4, r),
+// or with WHOLE_RANGE set among all of l .. r along pairs at most BAND
+// apart. A group build defines LIMIT_N, LIMIT_M and LIMIT_Q.
 
 #include <algorithm>
 #include <cassert>
@@ -36,15 +13,13 @@
 #include <vector>
 
 #include "common/utility.hpp"
+#include "platform/assert_site.hpp"
 #include "platform/read_int.hpp"
 #include "platform/reject.hpp"
 
 #ifndef WHOLE_RANGE
 #error "define WHOLE_RANGE before including the search"
 #endif
-
-// e expands before assert sees it: the report shows the limit's text.
-#define CHECK_LIMIT(e) assert(e)
 
 const int BAND = 7;
 
@@ -131,13 +106,8 @@ int main() {
   freopen("tamvire.out", "w", stdout);
   check_reopened("tamvire.in", "tamvire.out");
   if (read_int(n)) read_int(m);  // as one "%d%d" call
-  // The limits report as lines 68, 69 and 83 of the deliverable's .cpp;
-  // the #line after each puts this file's own numbering back.
 #ifdef LIMIT_N
-#line 68 __BASE_FILE__
-  CHECK_LIMIT(LIMIT_N);
-  CHECK_LIMIT(LIMIT_M);
-#line 141 "dfs_search.hpp"
+#include "tamvire/limits_nm_site.inc"
 #endif
   for (int i = 0; i < m; ++i) {
     int a, b;
@@ -151,9 +121,7 @@ int main() {
   }
   read_int(q);
 #ifdef LIMIT_Q
-#line 83 __BASE_FILE__
-  CHECK_LIMIT(LIMIT_Q);
-#line 157 "dfs_search.hpp"
+#include "tamvire/limit_q_site.inc"
 #endif
   for (int j = 0; j < q; ++j) {
     int l, r;

@@ -1,22 +1,8 @@
 #pragma once
-// stones: n minus the most stones that one window of n consecutive
-// integers holds, by sorting and a halving search per window start;
-// the body of stones_bisect and stones_first_hundred.
-//
-// The including file may define START_LIMIT: then only the first
-// START_LIMIT sorted stones start a window (a partial answer, never
-// below the true one); otherwise every sorted stone does. The search
-// always covers all n stones.
-//
-// Input "stones.in": n, then n coordinates, stored 1-based. Output
-// "stones.out": the answer and '\n'; n = 0, or a file without a count
-// (n stays 0), prints the start value 2000000000. Missing coordinates
-// stay 0 and count like the others.
-//
-// Refused: a missing "stones.in" or an uncreatable "stones.out", a
-// number beyond the signed 32-bit range, a negative count, more than
-// MAXN - 1 stones, and a window start whose limit stones[i] + n leaves
-// the 32-bit range.
+// The whole program of stones_bisect and stones_first_hundred: sort the
+// stones (1-based), then for each window start i a halving search over all
+// n stones for the last one below stones[i] + n. With START_LIMIT defined
+// only the first START_LIMIT sorted stones start a window.
 
 #include <algorithm>
 #include <cstdio>
@@ -30,6 +16,7 @@ int n;
 
 // The last position of stones[1 .. n] whose coordinate is at most x;
 // position 1 is the lower end untested, so 1 when none is (or n = 0).
+// Kept with the method; main runs the same loop itself, no caller here.
 int last_not_greater(int x) {
   int lo = 1, hi = n + 1;
   while (hi - lo > 1) {
@@ -42,10 +29,9 @@ int last_not_greater(int x) {
   return lo;
 }
 
-// main: read, sort, then for each window start i the same halving
-// search for the last stone below stones[i] + n; that stone is lo >= i,
-// and the window from i holds the lo - i + 1 stones from i to lo. At
-// the first of equal coordinates that count covers them all.
+// The last stone below stones[i] + n is lo >= i, and the window from i holds
+// the lo - i + 1 stones from i to lo; at the first of equal coordinates
+// that count covers them all.
 int main() {
   freopen("stones.in", "r", stdin);
   freopen("stones.out", "w", stdout);
