@@ -5,7 +5,8 @@
 #     LIMITS  KEY=VALUE ...  limits as the tests and the benchmark see them
 #     ASSERTS KEY=VALUE ...  a test group's limits: recorded like LIMITS and
 #                            also handed to the program's compile as macros
-#     METHOD "..."  TIME "..."  REFUSES "...")
+#     METHOD "..."  TIME "..."  REFUSES "...")   (no ";" in a text: CMake
+#                                                  splits lists there)
 #
 # The source is <task>/<name>.cpp. Roles: reference, complete, group (a
 # complete method that asserts the limits of one test group), partial
@@ -73,17 +74,17 @@ program(tamvire_band tamvire slow
 program(murdak_ok_zol ostrevin reference
   LIMITS VERTICES=50009
   METHOD "two passes with 20 x 20 tables of chains by their last two letters"
-  TIME "400 n; 80 MB of tables"
+  TIME "400 n, 80 MB of tables"
   REFUSES "unreadable numbers, more vertices than the tables, no tree, too long or short a word, letters beyond a..t")
 program(ostrevin_memo ostrevin complete
   LIMITS VERTICES=100178 NODES=100179 RESULT=65534
   METHOD "memoised search on the tree split to degree three"
-  TIME "441 states per split node; 265 MB of tables"
+  TIME "441 states per split node, 265 MB of tables"
   REFUSES "missing files, unreadable numbers, more vertices or split nodes than the tables, no tree, too long a word, results beyond 16 bits")
 program(ostrevin_join11 ostrevin complete
   LIMITS VERTICES=50007
   METHOD "one pass joining 11 x 11 tables of first two letters (a..j)"
-  TIME "14641 n; 24 MB of tables"
+  TIME "14641 n, 24 MB of tables"
   REFUSES "missing files, unreadable numbers, no vertex, more vertices than the tables, no tree, too few letters, letters beyond a..k")
 program(ostrevin_brute ostrevin slow
   LIMITS VERTICES=200007 PATH=30

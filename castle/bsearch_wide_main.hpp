@@ -17,7 +17,8 @@
 #error "name the number read (NUMBER) before including the search"
 #endif
 
-// T(k) <= n, on the exact value of T(k). The search tests the same inline.
+// T(k) <= n, on the exact value of T(k); the search makes the same test
+// inline, so nothing calls it.
 bool fits(long long n, long long k) {
   return (__int128)k * ((__int128)k + 1) / 2 <= n;
 }
@@ -32,7 +33,7 @@ int main() {
 #include "castle/limit_x_site.inc"
 #endif
   if (std::cin.fail() && NUMBER == LLONG_MAX)
-    reject_test("the number lies above 2^63 - 1");
+    refuse_out_of_range(64);
   long long lo = 0, hi = 10000000000LL;
   while (hi - lo > 1) {
     long long mid = (lo + hi) / 2;

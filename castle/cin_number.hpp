@@ -6,9 +6,9 @@
 
 #include <iostream>
 
-#include "platform/reject.hpp"
+#include "platform/refusals.hpp"
 
 inline void read_number(long long& n) {
-  if ((std::cin >> std::ws).eof()) reject_test("the test holds no number");
+  if ((std::cin >> std::ws).eof()) refuse_unread(true, "n");
   std::cin >> n;
 }

@@ -1,16 +1,16 @@
 #pragma once
 // The number of a castle test, read with scanf "%lld". A file without a
-// number would leave it unset, and a number beyond the signed 64-bit
-// range is one scanf cannot store: both tests are refused.
+// number would leave it unset, and scanf cannot store a number beyond the
+// signed 64-bit range: both are refused.
 
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/reject.hpp"
+#include "platform/refusals.hpp"
 
 inline void read_number(long long& n) {
   errno = 0;
-  if (scanf("%lld", &n) != 1) reject_test("the test holds no number");
-  if (errno == ERANGE)
-    reject_test("the number lies beyond the signed 64-bit range");
+  const int got = scanf("%lld", &n);
+  if (got != 1) refuse_unread(got == EOF, "n");
+  if (errno == ERANGE) refuse_out_of_range(64);
 }

@@ -4,6 +4,7 @@
 // other global: the object below reopens standard input onto TASK.in and
 // standard output onto TASK.out while the program's globals are built.
 // The reopen results are not tested. The class shares the object's name.
+// The seed is kept with the template; no program draws a random number.
 
 #include <cstdio>
 #include <cstdlib>

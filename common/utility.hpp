@@ -1,5 +1,6 @@
 #pragma once
 // Utility template: small numeric helpers and the extent of the tables.
+// gcd and sqr are kept with the template; no program calls them.
 
 const int MAXN = 100000 + 179;
 

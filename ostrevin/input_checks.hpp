@@ -1,24 +1,22 @@
 #pragma once
-// Input checks of the ostrevin programs. A test that a program cannot
-// answer soundly is refused through reject_test before anything is
-// written: edges that do not join the vertices 1..n into a tree (their
-// numbers read with read_int, which refuses those beyond 32 bits), letters
-// beyond a program's tables.
+// Input checks of the ostrevin programs: edges that do not join the
+// vertices 1..n into a tree, a letters word beyond its table.
 
 #include <cctype>
 #include <cstdio>
 #include <vector>
 
 #include "platform/read_int.hpp"
+#include "platform/refusals.hpp"
 #include "platform/reject.hpp"
 
-// Edge `index` (1-based) joins the 1-based vertices a and b. Both must lie
+// An edge joins the 1-based vertices a and b. Both must lie
 // in 1..n, and the edge must not close a cycle; n - 1 such edges then form
 // a tree. `root` is the union-find forest over 0..n-1, all -1 at first.
-inline void check_edge(std::vector<int>& root, int n, int index, int a, int b) {
+inline void check_edge(std::vector<int>& root, int n, int a, int b) {
   for (int x : {a, b})
     if (x < 1 || x > n)
-      reject_test("edge %d (%d %d): vertex %d lies outside 1 .. %d", index, a, b, x, n);
+      reject_test("vertex %d in edge %d %d lies outside 1 .. %d", x, a, b, n);
   auto find = [&root](int x) {
     while (root[x] >= 0) {
       if (root[root[x]] >= 0) root[x] = root[root[x]];
@@ -28,7 +26,7 @@ inline void check_edge(std::vector<int>& root, int n, int index, int a, int b) {
   };
   int ra = find(a - 1), rb = find(b - 1);
   if (ra == rb)
-    reject_test("edge %d (%d %d) closes a cycle: the edges do not form a tree", index, a, b);
+    reject_test("edge %d %d closes a cycle: the edges do not form a tree", a, b);
   root[ra] = rb;
 }
 
@@ -40,9 +38,8 @@ inline void read_tree_edges(int n, Add add) {
   std::vector<int> root(n > 0 ? n : 0, -1);
   for (int i = 1; i < n; ++i) {
     int a, b;
-    if (!read_int(a) || !read_int(b))
-      reject_test("edge %d of %d cannot be read", i, n - 1);
-    check_edge(root, n, i, a, b);
+    if (!read_int(a) || !read_int(b)) refuse_unread(std::feof(stdin), "edge", i, n - 1);
+    check_edge(root, n, a, b);
     add(a, b);
   }
 }
@@ -52,7 +49,7 @@ inline void read_tree_edges(int n, Add add) {
 inline void check_word_ended(int room) {
   int next = std::getchar();
   if (next != EOF && !std::isspace(next))
-    reject_test("the letters word is longer than the %d characters its table holds", room);
+    reject_test("the letters word lies beyond the table of %d letters", room);
 }
 
 // Names a letter for a message: the character itself, or its code.

@@ -98,7 +98,7 @@ static void dfs_up(int v, int p, Matrix& up) {
 // The letters word goes into s with room for MAXN - 1 letters and the
 // terminating zero; every vertex searched needs a letter from a to t.
 static void read_letters(int n) {
-  if (std::scanf("%50009s", s) != 1) reject_test("the test ends before the letters word");
+  if (std::scanf("%50009s", s) != 1) refuse_unread(true, "the letters");
   check_word_ended(MAXN - 1);
   const int searched = n > 0 ? n : 1;
   for (int v = 0; v < searched; ++v) {
@@ -119,8 +119,8 @@ static void read_letters(int n) {
 int main() {
 #include "ostrevin/reopen_site.inc"
   int n;
-  if (!read_int(n)) reject_test("the test holds no number n");
-  if (n > MAXN - 1) reject_test("n = %d lies beyond the tables of %d vertices", n, MAXN - 1);
+  if (!read_int(n)) refuse_unread(std::feof(stdin), "n");
+  if (n > MAXN - 1) refuse_count(n, MAXN - 1, "vertices");
   if (n > 1)
     read_tree_edges(n, [](int u, int v) {
       adj[u - 1].push_back(v - 1);

@@ -73,9 +73,9 @@ int longest_path() {
 int main() {
   check_reopened("ostrevin.in", "ostrevin.out");
   std::cin >> n;
-  if (std::cin.fail() && n != 0) reject_test("n lies outside the signed 32-bit range");
-  if (n < 0) reject_test("n = %d is negative", n);
-  if (n > MAXN) reject_test("n = %d lies beyond the table of %d vertices", n, MAXN);
+  if (std::cin.fail() && n != 0) refuse_out_of_range(32);
+  if (n < 0) refuse_negative_count(n);
+  if (n > MAXN) refuse_count(n, MAXN, "vertices");
   col.resize(n);
   if (n > 1)
     read_tree_edges(n, [](int a, int b) {
@@ -85,13 +85,13 @@ int main() {
   for (int i = 0; i < n; ++i) {
     char letter;
     if (scanf(" %c", &letter) != 1)
-      reject_test("the test ends after %d of the %d letters", i, n);
+      refuse_unread(true, "letter", i + 1, n);
     col[i] = static_cast<signed char>(letter) - 'a';
   }
   if (n > 0) {
     const int longest = longest_path();
     if (longest > LONGEST_PATH)
-      reject_test("a path of %d vertices is beyond the subset search (at most %d)", longest,
+      reject_test("a path of %d vertices lies beyond the subset search (at most %d)", longest,
                   LONGEST_PATH);
   }
   for (int k = 0; k < n; ++k) dfs_path({k, k});

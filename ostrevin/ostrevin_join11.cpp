@@ -69,10 +69,10 @@ void dfs_merge(int v, int p) {
 int main() {
   check_reopened("ostrevin.in", "ostrevin.out");
   std::cin >> n;
-  if (std::cin.fail())
-    reject_test(n == 0 ? "the test holds no number n" : "n lies outside the signed 32-bit range");
+  if (std::cin.fail() && n == 0) refuse_unread(std::cin.eof(), "n");
+  if (std::cin.fail()) refuse_out_of_range(32);
   if (n <= 0) reject_test("n = %d: the tree has no vertex 1 to start from", n);
-  if (n > MAXN) reject_test("n = %d lies beyond the tables of %d vertices", n, MAXN);
+  if (n > MAXN) refuse_count(n, MAXN, "vertices");
   col.resize(n);
   if (n > 1)
     read_tree_edges(n, [](int a, int b) {
@@ -82,7 +82,7 @@ int main() {
   for (int v = 0; v < n; ++v) {
     char letter;
     if (scanf(" %c", &letter) != 1)
-      reject_test("the test ends after %d of the %d letters", v, n);
+      refuse_unread(true, "letter", v + 1, n);
     col[v] = static_cast<signed char>(letter) - 'a';
     if (col[v] < 0 || col[v] > NO_LETTER)
       reject_test("letter %s of vertex %d lies outside a .. k",

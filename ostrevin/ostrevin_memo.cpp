@@ -97,7 +97,7 @@ int main() {
   freopen("ostrevin.out", "w", stdout);
   check_reopened("ostrevin.in", "ostrevin.out");
   read_int(n);  // a test without n leaves the 0 of the table
-  if (n > MAXN - 1) reject_test("n = %d lies beyond the tables of %d vertices", n, MAXN - 1);
+  if (n > MAXN - 1) refuse_count(n, MAXN - 1, "vertices");
   if (n > 1)
     read_tree_edges(n, [](int a, int b) {
       adj[a - 1].push_back(b - 1);
@@ -110,7 +110,7 @@ int main() {
 
   const long long nodes = split_size();
   if (nodes > MAXN)
-    reject_test("the split tree of %lld nodes exceeds the tables of %d nodes", nodes, MAXN);
+    reject_test("the split tree of %lld nodes lies beyond the table of %d nodes", nodes, MAXN);
   binarize(0, -1);
   memset(memo, 0xFF, sizeof memo);  // every state not yet computed
 

@@ -1,9 +1,11 @@
 #pragma once
-// Reading helpers for the programs' untested reading calls.
+// Reading helpers where a program's reading calls return values that no
+// one checks.
 
 #include <climits>
 #include <cstdio>
 
+#include "platform/refusals.hpp"
 #include "platform/reject.hpp"
 
 // One number, read as "%d" reads it (the same characters: white space, an
@@ -13,7 +15,7 @@
 inline bool read_int(int& out) {
   long long v;
   if (std::scanf("%lld", &v) != 1) return false;
-  if (v < INT_MIN || v > INT_MAX) reject_test("a number lies outside the signed 32-bit range");
+  if (v < INT_MIN || v > INT_MAX) refuse_out_of_range(32);
   out = static_cast<int>(v);
   return true;
 }

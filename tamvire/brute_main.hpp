@@ -54,13 +54,13 @@ int main() {
     read_number(a, "edge", i + 1, m);
     read_number(b, "edge", i + 1, m);
     if (a == INT_MIN || b == INT_MIN)
-      reject_test("a - 1 overflows in edge %d %d", a, b);
+      reject_test("the 0-based end of edge %d %d overflows", a, b);
     edges.insert({a - 1, b - 1});
     edges.insert({b - 1, a - 1});
   }
   int q;
   read_cin(q);
-  if (std::cin.fail()) read_fault(std::cin.eof(), head_read ? "q" : "n and m");
+  if (std::cin.fail()) refuse_unread(std::cin.eof(), head_read ? "q" : "n and m");
   for (int j = 0; j < q; ++j) {
     int l, r;
     read_number(l, "query", j + 1, q);

@@ -16,6 +16,7 @@
 #include "platform/assert_site.hpp"
 #include "platform/read_int.hpp"
 #include "platform/reject.hpp"
+#include "tamvire/read_checks.hpp"
 
 #ifndef WHOLE_RANGE
 #error "define WHOLE_RANGE before including the search"
@@ -28,21 +29,13 @@ unsigned char used[MAXN];
 std::vector<int> path;
 int n, m, q;
 
-// Reads an edge or a query into locals: all of it or the test is refused.
-void read_pair(int& a, int& b, const char* place, int index, int total) {
-  if (!read_int(a) || !read_int(b)) {
-    if (std::feof(stdin)) reject_test("the test ends early, in %s %d of %d", place, index, total);
-    reject_test("a token in %s %d of %d is not a number", place, index, total);
-  }
-}
-
 // An edge whose store would overflow or leave adj.
 void check_edge(int a, int b) {
   if (a == INT_MIN || b == INT_MIN)
-    reject_test("vertex %d in edge %d %d overflows when made 0-based", INT_MIN, a, b);
+    reject_test("the 0-based end of edge %d %d overflows", a, b);
   long long d = (long long)(b - 1) - (a - 1);
   if (d < INT_MIN || d > INT_MAX)
-    reject_test("the difference of the ends of edge %d %d overflows", a, b);
+    reject_test("b - a overflows for edge %d %d", a, b);
   if (d < -BAND || d > BAND) return;  // not stored
   for (int x : {a, b})
     if (x < 1 || x > MAXN)
@@ -57,7 +50,7 @@ void check_query(int l, int r) {
   if (r == INT_MIN) reject_test("r - 1 overflows for r = %d", r);
   long long L = l - 1LL, R = r - 1LL;
   if (!WHOLE_RANGE && L + 4 > INT_MAX)
-    reject_test("the window bound (l - 1) + 4 overflows for l = %d", l);
+    reject_test("(l - 1) + 4 overflows for l = %d", l);
   long long hi = WHOLE_RANGE ? R : std::min(L + 4, R);
   if (hi - L < INT_MIN || hi - L + 1 > INT_MAX)
     reject_test("the clearing length overflows for l = %d, r = %d", l, r);
@@ -111,7 +104,8 @@ int main() {
 #endif
   for (int i = 0; i < m; ++i) {
     int a, b;
-    read_pair(a, b, "edge", i + 1, m);
+    read_number(a, "edge", i + 1, m);
+    read_number(b, "edge", i + 1, m);
     check_edge(a, b);
     int d = (b - 1) - (a - 1);
     if (-BAND <= d && d <= BAND) {
@@ -125,7 +119,8 @@ int main() {
 #endif
   for (int j = 0; j < q; ++j) {
     int l, r;
-    read_pair(l, r, "query", j + 1, q);
+    read_number(l, "query", j + 1, q);
+    read_number(r, "query", j + 1, q);
     check_query(l, r);
     int L = l - 1, R = r - 1;
     int hi = WHOLE_RANGE ? R : std::min(L + 4, R);

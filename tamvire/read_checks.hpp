@@ -8,22 +8,12 @@
 #include <iostream>
 
 #include "platform/read_int.hpp"
-#include "platform/reject.hpp"
+#include "platform/refusals.hpp"
 
-// `what` with `index` of `count` names the place, e.g. "edge 3 of 5";
-// without a count, `what` alone ("q").
-[[noreturn]] inline void read_fault(bool at_end, const char* what, int index = 0,
-                                    int count = -1) {
-  char place[64];
-  if (count < 0) std::snprintf(place, sizeof place, "%s", what);
-  else std::snprintf(place, sizeof place, "%s %d of %d", what, index, count);
-  if (at_end) reject_test("the test ends early, in %s", place);
-  reject_test("a token in %s is not a number", place);
-}
-
-// One number into `v`, or the test is refused, naming the place.
+// One number into `v`, or the test is refused, naming the place: `what`
+// with `index` of `count` (e.g. "edge 3 of 5"), or `what` alone ("q").
 inline void read_number(int& v, const char* what, int index = 0, int count = -1) {
-  if (!read_int(v)) read_fault(std::feof(stdin), what, index, count);
+  if (!read_int(v)) refuse_unread(std::feof(stdin), what, index, count);
 }
 
 // std::cin >> v. For a number an int cannot hold the stream stores the
@@ -34,5 +24,5 @@ inline void read_cin(int& v) {
   if (std::cin.fail()) return;  // a failed stream extracts nothing
   std::cin >> v;
   if (std::cin.fail() && (v == INT_MAX || v == INT_MIN))
-    reject_test("a number lies outside the signed 32-bit range");
+    refuse_out_of_range(32);
 }

@@ -55,7 +55,7 @@ int main() {
       continue;
     }
     if (!in_table(l) || !in_table(hi + 1))
-      reject_test("the window %d .. %d reaches outside the table of vertices 1 .. %d", l,
+      reject_test("the searched vertices %d .. %d reach outside the table of vertices 1 .. %d", l,
                   hi + 1, MAXN);
     for (int i = 0; i < len; ++i) perm[i] = lo + i;
     bool found = false;

@@ -53,7 +53,7 @@ int main() {
     if (l > INT_MAX - 5) reject_test("l + 5 overflows for l = %d", l);
     r = std::min(l + 5, r);
     if (l <= r && r - l >= 2 && !(key_safe(l) && key_safe(r)))
-      reject_test("the window %d .. %d reaches outside 1 .. %d, where keys are unique", l, r,
+      reject_test("the searched vertices %d .. %d reach outside 1 .. %d, where keys are unique", l, r,
                   KEY_BASE);
     std::vector<int> v;
     if (l <= r)

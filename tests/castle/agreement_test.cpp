@@ -1,5 +1,5 @@
 // Seeded values across the whole signed 64-bit range: every program gives
-// its specified outcome, and wherever several answer by the rule they
+// its expected outcome, and wherever several answer by the rule they
 // print the same line.
 
 #include <map>

@@ -58,12 +58,12 @@ TEST(CastleConst, RefusesWhatTheEstimateCannotTake) {
       {"-9223372036854775808\n", "n = -9223372036854775808 lies outside 0 .. 2^62 - 1"},
       {"4611686018427387904\n", "n = 4611686018427387904 lies outside 0 .. 2^62 - 1"},
       {"9223372036854775807\n", "n = 9223372036854775807 lies outside 0 .. 2^62 - 1"},
-      {"9223372036854775808\n", "the number lies beyond the signed 64-bit range"},
-      {"-9223372036854775809\n", "the number lies beyond the signed 64-bit range"},
-      {"", "the test holds no number"},
-      {" \n\t\n", "the test holds no number"},
-      {"abc\n", "the test holds no number"},
-      {"-\n", "the test holds no number"},
+      {"9223372036854775808\n", "a number lies outside the signed 64-bit range"},
+      {"-9223372036854775809\n", "a number lies outside the signed 64-bit range"},
+      {"", "the test ends early, in n"},
+      {" \n\t\n", "the test ends early, in n"},
+      {"abc\n", "a token in n is not a number"},
+      {"-\n", "a token in n is not a number"},
   };
   for (const auto& [in, why] : cases)
     EXPECT_TRUE(castle::runs_as(kConst, in, castle::rejected(kConst, why)));

@@ -75,7 +75,7 @@ const char* const kPrograms[] = {"castle_murdak_const", "castle_bsearch", "castl
                                  "vesk_50", "castle_murdak_sqrt"};
 const std::string kVeskLimit = "x >= 1 && x <= (long long)1e9";
 
-// The specified outcome of each program for the number n it has read.
+// The expected outcome of each program for the number n it has read.
 inline Outcome expected(const std::string& program, long long n) {
   if (program == "castle_murdak_const") {
     if (n < 0 || n > kMaxConst)

@@ -82,7 +82,7 @@ TEST(CastleSearch, WideBoundsByteForByte) {
       {kWide, "9223372034707292160\n", answer(4294967295)},  // T(2^32 - 1)
       {kWide, "9223372034707292159\n", answer(4294967294)},
       {kWide, "9223372036854775807\n", answer(4294967295)},  // 2^63 - 1
-      {kWide, "9223372036854775808\n", rejected(kWide, "the number lies above 2^63 - 1")},
+      {kWide, "9223372036854775808\n", rejected(kWide, "a number lies outside the signed 64-bit range")},
   });
 }
 
@@ -107,7 +107,7 @@ TEST(CastleSearch, VeskAssertsItsLimitWithAnEmptyOutput) {
 TEST(CastleSearch, UnreadableNumbers) {
   // std::cin stores 0 for a word that is no number, the nearest end of the
   // range for a number beyond it; white space alone leaves nothing read.
-  const Outcome none_n = rejected(kNarrow, "the test holds no number");
+  const Outcome none_n = rejected(kNarrow, "the test ends early, in n");
   const Outcome fails = asserted(kVesk, 16, castle::kVeskLimit);
   check({
       {kNarrow, "", none_n},
@@ -115,11 +115,11 @@ TEST(CastleSearch, UnreadableNumbers) {
       {kNarrow, "abc\n", answer(1)},
       {kNarrow, "99999999999999999999\n", answer(1999999999)},
       {kNarrow, "-99999999999999999999\n", answer(1)},
-      {kWide, "", rejected(kWide, "the test holds no number")},
+      {kWide, "", rejected(kWide, "the test ends early, in n")},
       {kWide, "abc\n", answer(0)},
-      {kWide, "99999999999999999999\n", rejected(kWide, "the number lies above 2^63 - 1")},
+      {kWide, "99999999999999999999\n", rejected(kWide, "a number lies outside the signed 64-bit range")},
       {kWide, "-99999999999999999999\n", answer(0)},
-      {kVesk, "\n\n", rejected(kVesk, "the test holds no number")},
+      {kVesk, "\n\n", rejected(kVesk, "the test ends early, in n")},
       {kVesk, "abc\n", fails},
       {kVesk, "99999999999999999999\n", fails},
       {kVesk, "-99999999999999999999\n", fails},

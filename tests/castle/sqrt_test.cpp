@@ -35,11 +35,13 @@ TEST(CastleSqrt, TriangularNeighboursMatchTheOracle) {
 }
 
 TEST(CastleSqrt, UnreadableNumbersAreRefused) {
-  for (const std::string in : {"", " \n", "abc\n", "+\n"})
-    EXPECT_TRUE(castle::runs_as(kSqrt, in, rejected(kSqrt, "the test holds no number")));
+  for (const std::string in : {"", " \n"})
+    EXPECT_TRUE(castle::runs_as(kSqrt, in, rejected(kSqrt, "the test ends early, in n")));
+  for (const std::string in : {"abc\n", "+\n"})
+    EXPECT_TRUE(castle::runs_as(kSqrt, in, rejected(kSqrt, "a token in n is not a number")));
   for (const std::string in : {"9223372036854775808\n", "-9223372036854775809\n"}) {
     EXPECT_TRUE(castle::runs_as(
-        kSqrt, in, rejected(kSqrt, "the number lies beyond the signed 64-bit range")));
+        kSqrt, in, rejected(kSqrt, "a number lies outside the signed 64-bit range")));
   }
 }
 

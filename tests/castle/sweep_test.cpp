@@ -1,5 +1,5 @@
 // Malformed and out-of-range files for every castle program: each run ends
-// by itself, and its outcome is the one specified for the number as the
+// by itself, and its outcome is the one expected for the number as the
 // program's reading call takes it (scanf "%lld" or std::cin).
 
 #include <vector>
@@ -40,16 +40,16 @@ Read read_as_program(const std::string& in) {
   return {over ? Read::kOverflow : Read::kValue, value};
 }
 
-Outcome specified(const std::string& p, const std::string& in) {
+Outcome expected_for(const std::string& p, const std::string& in) {
   const Read r = read_as_program(in);
-  if (r.kind == Read::kNothing) return castle::rejected(p, "the test holds no number");
+  if (r.kind == Read::kNothing) return castle::rejected(p, "the test ends early, in n");
   if (p == "castle_murdak_const" || p == "castle_murdak_sqrt") {  // scanf
-    if (r.kind == Read::kNoDigits) return castle::rejected(p, "the test holds no number");
+    if (r.kind == Read::kNoDigits) return castle::rejected(p, "a token in n is not a number");
     if (r.kind == Read::kOverflow)
-      return castle::rejected(p, "the number lies beyond the signed 64-bit range");
+      return castle::rejected(p, "a number lies outside the signed 64-bit range");
   }
   if (p == "castle_bsearch_wide" && r.kind == Read::kOverflow && r.value == castle::kMax)
-    return castle::rejected(p, "the number lies above 2^63 - 1");
+    return castle::rejected(p, "a number lies outside the signed 64-bit range");
   return castle::expected(p, r.value);
 }
 
@@ -94,7 +94,7 @@ TEST(CastleSweep, MalformedAndOutOfRangeFiles) {
       // castle_murdak_sqrt's rounds grow with sqrt(n): large n stay out.
       if (p == "castle_murdak_sqrt" && r.kind == Read::kValue && r.value > 1000000000000LL)
         continue;
-      EXPECT_TRUE(castle::runs_as(p, in, specified(p, in), 10)) << p;
+      EXPECT_TRUE(castle::runs_as(p, in, expected_for(p, in), 10)) << p;
     }
   }
 }

@@ -84,14 +84,14 @@ TEST(OstrevinMemo, ExamplesAndEdgeCases) {
 
 TEST(OstrevinMemo, RefusesTestsBeyondItsTables) {
   expect_refusals(MEMO, {
-      {"n beyond the tables", "100179\n", "n = 100179 lies beyond the tables of 100178 vertices"},
+      {"n beyond the tables", "100179\n", "n = 100179 lies beyond the table of 100178 vertices"},
       {"n beyond 32 bits", "-2147483649\n", "a number lies outside the signed 32-bit range"},
       {"vertex beyond 32 bits", "2\n4294967298 1\nab\n", "a number lies outside the signed 32-bit range"},
-      {"edges end early", "3\n1 2\n", "edge 2 of 2 cannot be read"},
-      {"vertex n + 1", "3\n1 2\n2 4\nabc\n", "edge 2 (2 4): vertex 4 lies outside 1 .. 3"},
-      {"cycle", "3\n1 2\n2 1\nabc\n", "edge 2 (2 1) closes a cycle: the edges do not form a tree"},
+      {"edges end early", "3\n1 2\n", "the test ends early, in edge 2 of 2"},
+      {"vertex n + 1", "3\n1 2\n2 4\nabc\n", "vertex 4 in edge 2 4 lies outside 1 .. 3"},
+      {"cycle", "3\n1 2\n2 1\nabc\n", "edge 2 1 closes a cycle: the edges do not form a tree"},
       {"word longer than its table", "1\n" + std::string(100179, 'a') + "\n",
-       "the letters word is longer than the 100178 characters its table holds"},
+       "the letters word lies beyond the table of 100178 letters"},
   });
 }
 
@@ -103,7 +103,7 @@ TEST(OstrevinMemo, StarAtTheSplitTreeLimit) {
       outcome::run(MEMO, test_of(oracle::star(n), "a" + oracle::cycling(n - 1, "bcd"))), "3\n"));
   EXPECT_TRUE(outcome::refused(
       outcome::run(MEMO, test_of(oracle::star(n + 1), oracle::cycling(n + 1, "ab"))), MEMO,
-      "the split tree of 100181 nodes exceeds the tables of 100179 nodes"));
+      "the split tree of 100181 nodes lies beyond the table of 100179 nodes"));
 }
 
 // A path of 50009 vertices rooted at vertex 1: the search recurses along it.
@@ -137,16 +137,16 @@ TEST(OstrevinJoin11, ExamplesAndEdgeCases) {
 
 TEST(OstrevinJoin11, RefusesTestsBeyondItsTables) {
   expect_refusals(JOIN, {
-      {"empty file", "", "the test holds no number n"},
+      {"empty file", "", "the test ends early, in n"},
       {"n = 0", "0\n", "n = 0: the tree has no vertex 1 to start from"},
       {"negative n", "-1\na\n", "n = -1: the tree has no vertex 1 to start from"},
-      {"n beyond 32 bits", "4294967296\n", "n lies outside the signed 32-bit range"},
+      {"n beyond 32 bits", "4294967296\n", "a number lies outside the signed 32-bit range"},
       {"vertex beyond 32 bits", "2\n1 -4294967295\nab\n", "a number lies outside the signed 32-bit range"},
-      {"n beyond the tables", "50008\n", "n = 50008 lies beyond the tables of 50007 vertices"},
-      {"edges end early", "3\n1 2\n", "edge 2 of 2 cannot be read"},
-      {"vertex 0", "2\n0 1\nab\n", "edge 1 (0 1): vertex 0 lies outside 1 .. 2"},
-      {"cycle", "3\n1 2\n1 2\nabc\n", "edge 2 (1 2) closes a cycle: the edges do not form a tree"},
-      {"fewer letters", "3\n1 2\n2 3\na b\n", "the test ends after 2 of the 3 letters"},
+      {"n beyond the tables", "50008\n", "n = 50008 lies beyond the table of 50007 vertices"},
+      {"edges end early", "3\n1 2\n", "the test ends early, in edge 2 of 2"},
+      {"vertex 0", "2\n0 1\nab\n", "vertex 0 in edge 0 1 lies outside 1 .. 2"},
+      {"cycle", "3\n1 2\n1 2\nabc\n", "edge 1 2 closes a cycle: the edges do not form a tree"},
+      {"fewer letters", "3\n1 2\n2 3\na b\n", "the test ends early, in letter 3 of 3"},
       {"letter l", "2\n1 2\nal\n", "letter 'l' of vertex 2 lies outside a .. k"},
       {"capital", "2\n1 2\nAb\n", "letter 'A' of vertex 1 lies outside a .. k"},
       {"byte beyond ASCII", "2\n1 2\na\xc3\n", "letter code 195 of vertex 2 lies outside a .. k"},
@@ -169,15 +169,15 @@ TEST(OstrevinBrute, ExamplesAndEdgeCases) {
 TEST(OstrevinBrute, RefusesTestsBeyondItsSearch) {
   const int n = 31;
   expect_refusals(BRUTE, {
-      {"negative n", "-3\n", "n = -3 is negative"},
-      {"n beyond 32 bits", "2147483648\n", "n lies outside the signed 32-bit range"},
+      {"negative n", "-3\n", "n = -3 is a negative count"},
+      {"n beyond 32 bits", "2147483648\n", "a number lies outside the signed 32-bit range"},
       {"vertex beyond 32 bits", "2\n2147483649 1\nab\n", "a number lies outside the signed 32-bit range"},
       {"n beyond the table", "200008\n", "n = 200008 lies beyond the table of 200007 vertices"},
-      {"edges end early", "3\n1 2\n", "edge 2 of 2 cannot be read"},
-      {"vertex n + 1", "2\n1 3\nab\n", "edge 1 (1 3): vertex 3 lies outside 1 .. 2"},
-      {"fewer letters", "3\n1 2\n2 3\nab\n", "the test ends after 2 of the 3 letters"},
+      {"edges end early", "3\n1 2\n", "the test ends early, in edge 2 of 2"},
+      {"vertex n + 1", "2\n1 3\nab\n", "vertex 3 in edge 1 3 lies outside 1 .. 2"},
+      {"fewer letters", "3\n1 2\n2 3\nab\n", "the test ends early, in letter 3 of 3"},
       {"path of 31 vertices", test_of(oracle::path(n), oracle::cycling(n, "ab")),
-       "a path of 31 vertices is beyond the subset search (at most 30)"},
+       "a path of 31 vertices lies beyond the subset search (at most 30)"},
   });
 }
 

@@ -94,21 +94,21 @@ TEST(MurdakOkZol, FailedReopenIsAssertedAndWritesNothing) {
 
 TEST(MurdakOkZol, RefusesTestsBeyondItsTablesOrRule) {
   const std::vector<Case> cases = {
-      {"empty file", "", "the test holds no number n"},
-      {"not a number", "x\n", "the test holds no number n"},
+      {"empty file", "", "the test ends early, in n"},
+      {"not a number", "x\n", "a token in n is not a number"},
       {"n beyond 32 bits", "2147483648\n", "a number lies outside the signed 32-bit range"},
       {"vertex beyond 32 bits", "2\n1 4294967297\nab\n", "a number lies outside the signed 32-bit range"},
-      {"n beyond the tables", "50010\n", "n = 50010 lies beyond the tables of 50009 vertices"},
-      {"edges end early", "3\n1 2\n", "edge 2 of 2 cannot be read"},
-      {"edge with a word", "3\n1 2\n2 x\nabc\n", "edge 2 of 2 cannot be read"},
-      {"vertex n + 1", "3\n1 2\n2 4\nabc\n", "edge 2 (2 4): vertex 4 lies outside 1 .. 3"},
-      {"vertex 0", "3\n0 2\n2 3\nabc\n", "edge 1 (0 2): vertex 0 lies outside 1 .. 3"},
+      {"n beyond the tables", "50010\n", "n = 50010 lies beyond the table of 50009 vertices"},
+      {"edges end early", "3\n1 2\n", "the test ends early, in edge 2 of 2"},
+      {"edge with a word", "3\n1 2\n2 x\nabc\n", "a token in edge 2 of 2 is not a number"},
+      {"vertex n + 1", "3\n1 2\n2 4\nabc\n", "vertex 4 in edge 2 4 lies outside 1 .. 3"},
+      {"vertex 0", "3\n0 2\n2 3\nabc\n", "vertex 0 in edge 0 2 lies outside 1 .. 3"},
       {"vertex at the 32-bit end", "2\n-2147483648 1\nab\n",
-       "edge 1 (-2147483648 1): vertex -2147483648 lies outside 1 .. 2"},
-      {"repeated edge", "3\n1 2\n2 1\nabc\n", "edge 2 (2 1) closes a cycle: the edges do not form a tree"},
-      {"self loop", "2\n2 2\nab\n", "edge 1 (2 2) closes a cycle: the edges do not form a tree"},
-      {"no letters", "3\n1 2\n2 3\n", "the test ends before the letters word"},
-      {"n = 0 without a letter", "0\n", "the test ends before the letters word"},
+       "vertex -2147483648 in edge -2147483648 1 lies outside 1 .. 2"},
+      {"repeated edge", "3\n1 2\n2 1\nabc\n", "edge 2 1 closes a cycle: the edges do not form a tree"},
+      {"self loop", "2\n2 2\nab\n", "edge 2 2 closes a cycle: the edges do not form a tree"},
+      {"no letters", "3\n1 2\n2 3\n", "the test ends early, in the letters"},
+      {"n = 0 without a letter", "0\n", "the test ends early, in the letters"},
       {"short word", "3\n1 2\n2 3\nab\n", "the letters word has 2 letters, fewer than the 3 vertices"},
       {"letters separated by blanks", "3\n1 2\n2 3\na b c\n",
        "the letters word has 1 letters, fewer than the 3 vertices"},
@@ -117,7 +117,7 @@ TEST(MurdakOkZol, RefusesTestsBeyondItsTablesOrRule) {
       {"byte beyond ASCII", "2\n1 2\na\xc3\n", "letter code 195 of vertex 2 lies outside a .. t"},
       {"n = 0 with a letter beyond t", "0\nz\n", "letter 'z' of vertex 1 lies outside a .. t"},
       {"word longer than its table", "1\n" + std::string(50010, 'a') + "\n",
-       "the letters word is longer than the 50009 characters its table holds"},
+       "the letters word lies beyond the table of 50009 letters"},
   };
   for (const Case& c : cases)
     EXPECT_TRUE(outcome::refused(outcome::run(PROG, c.input), PROG, c.out)) << c.name;

@@ -70,7 +70,7 @@ TEST(StonesBisect, RefusesWhatItCannotAnswer) {
     EXPECT_TRUE(
         runs_to(p, "100500\n", rejected(p, "n = 100500 lies beyond the table of 100499 stones")));
     EXPECT_TRUE(runs_to(p, "2\n2147483647 2147483646\n",
-                        rejected(p, "stone 2147483646 + n = 2 leaves the 32-bit range")));
+                        rejected(p, "stone 2147483646 + n = 2 lies outside the signed 32-bit range")));
   }
   // 101 stones whose largest only stones_bisect takes as a start.
   std::vector<long long> c(100);
@@ -78,7 +78,7 @@ TEST(StonesBisect, RefusesWhatItCannotAnswer) {
   c.push_back(2147483600);
   const std::string in = stones::input(101, c);
   EXPECT_TRUE(runs_to("stones_bisect", in,
-                      rejected("stones_bisect", "stone 2147483600 + n = 101 leaves the 32-bit range")));
+                      rejected("stones_bisect", "stone 2147483600 + n = 101 lies outside the signed 32-bit range")));
   EXPECT_TRUE(runs_to("stones_first_hundred", in, answer(1)));
 }
 

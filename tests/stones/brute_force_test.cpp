@@ -30,7 +30,7 @@ TEST(StonesBruteForce, EdgeCasesByteForByte) {
 }
 
 TEST(StonesBruteForce, RefusesWhatItCannotAnswer) {
-  EXPECT_TRUE(runs_to(kBrute, "", rejected(kBrute, "the test holds no count of stones")));
+  EXPECT_TRUE(runs_to(kBrute, "", rejected(kBrute, "the test ends early, in n")));
   EXPECT_TRUE(runs_to(kBrute, "-5\n1 2\n", rejected(kBrute, "n = -5 is a negative count")));
   for (const char* in : {"4294967297\n", "2\n-2147483649 0\n"})
     EXPECT_TRUE(runs_to(kBrute, in, rejected(kBrute, stones::kWide)));

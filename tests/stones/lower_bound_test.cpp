@@ -56,8 +56,8 @@ TEST(StonesLowerBound, Group1AssertsEachCoordinateRange) {
 
 TEST(StonesLowerBound, RefusesWhatItCannotAnswer) {
   for (const auto& p : kAll) {
-    EXPECT_TRUE(runs_to(p, "", rejected(p, "the test holds no count of stones")));
-    EXPECT_TRUE(runs_to(p, "n\n", rejected(p, "the test holds no count of stones")));
+    EXPECT_TRUE(runs_to(p, "", rejected(p, "the test ends early, in n")));
+    EXPECT_TRUE(runs_to(p, "n\n", rejected(p, "a token in n is not a number")));
     // Refused at the read, before the group builds' assertions.
     for (const char* in : {"2147483648\n", "-2147483649\n", "2\n5 2147483648\n"})
       EXPECT_TRUE(runs_to(p, in, rejected(p, stones::kWide)));
@@ -66,9 +66,9 @@ TEST(StonesLowerBound, RefusesWhatItCannotAnswer) {
   EXPECT_TRUE(runs_to(kGroup1, "2\n10001 2147483648\n", asserted(kGroup1, 12, kLimitCoord)));
   for (const auto& p : {kFull, kGroup2}) {
     EXPECT_TRUE(runs_to(p, "1\n2147483647\n",
-                        rejected(p, "stone 2147483647 + n = 1 leaves the 32-bit range")));
+                        rejected(p, "stone 2147483647 + n = 1 lies outside the signed 32-bit range")));
     EXPECT_TRUE(runs_to(p, "3\n2147483645 0 2147483644\n",
-                        rejected(p, "stone 2147483645 + n = 3 leaves the 32-bit range")));
+                        rejected(p, "stone 2147483645 + n = 3 lies outside the signed 32-bit range")));
     EXPECT_TRUE(runs_to(p, "2\n2147483645 2147483644\n", answer(0)));
   }
   EXPECT_TRUE(runs_to(kFull, "-1\n", rejected(kFull, "n = -1 is a negative count")));

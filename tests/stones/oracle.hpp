@@ -1,7 +1,7 @@
 #pragma once
 // Task stones in the tests: the answer rule, a reading of a test as the
 // programs' scanf "%d" calls read it, and the outcome each program is
-// specified to have on an input.
+// expected to have on an input.
 
 #include <gtest/gtest.h>
 
@@ -57,11 +57,13 @@ class Scanner {
  public:
   explicit Scanner(std::string text) : s_(std::move(text)) {}
   bool wide = false;
+  bool at_end = false;  // a failed call reached the end of the file
   std::optional<int> next() {
     while (p_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[p_]))) ++p_;
     size_t q = p_;
     if (q < s_.size() && (s_[q] == '+' || s_[q] == '-')) ++q;
     if (q >= s_.size() || !std::isdigit(static_cast<unsigned char>(s_[q]))) {
+      at_end = q >= s_.size();
       p_ = q;
       return std::nullopt;
     }
@@ -144,7 +146,7 @@ const std::vector<std::string> kPrograms = {
 const std::string kLimitN = "1 <= n && n <= 1000";
 const std::string kLimitCoord = "-10000 <= stones[i] && stones[i] <= 10000";
 
-// The outcome `program` is specified to have on `input`: its own reading,
+// The outcome `program` is expected to have on `input`: its own reading,
 // its own refusals and assertions, its n = 0 value, and otherwise the
 // answer rule (over its own window starts for the partial programs).
 const std::string kWide = "a number lies outside the signed 32-bit range";
@@ -155,7 +157,8 @@ inline Outcome model(const std::string& program, const std::string& input) {
   if (in.wide) return rejected(program, kWide);
   const bool bisect = program == "stones_bisect" || program == "stones_first_hundred";
   const bool group = program == "stones_brask_subtask2" || program == "stones_brask_subtask1";
-  if (!count && !bisect) return rejected(program, "the test holds no count of stones");
+  if (!count && !bisect)
+    return rejected(program, in.at_end ? "the test ends early, in n" : "a token in n is not a number");
   const long long n = count.value_or(0);
   if (group && !(1 <= n && n <= 1000)) return asserted(program, 8, kLimitN);
   if (n < 0) return rejected(program, "n = " + std::to_string(n) + " is a negative count");
@@ -183,7 +186,7 @@ inline Outcome model(const std::string& program, const std::string& input) {
     for (long long i = 0; i < starts; ++i)
       if (s[i] + n > INT_MAX)
         return rejected(program, "stone " + std::to_string(s[i]) + " + n = " +
-                                     std::to_string(n) + " leaves the 32-bit range");
+                                     std::to_string(n) + " lies outside the signed 32-bit range");
     return std::nullopt;
   };
   if (program == "stones_murdak_ok") {
@@ -192,8 +195,8 @@ inline Outcome model(const std::string& program, const std::string& input) {
     for (long long j = 0; j < n; ++j) {
       auto past = std::lower_bound(s.begin(), s.end(), s[j] + n);
       if (past != s.end() && *past - s[j] > INT_MAX)
-        return rejected(program, "stones " + std::to_string(s[j]) + " and " +
-                                     std::to_string(*past) + " lie more than 2147483647 apart");
+        return rejected(program, "stone " + std::to_string(*past) + " - stone " +
+                                     std::to_string(s[j]) + " lies outside the signed 32-bit range");
     }
   } else if (bisect) {
     // Each start tried forms stones[i] + n once the search runs (n >= 2).

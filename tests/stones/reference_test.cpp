@@ -37,18 +37,18 @@ TEST(StonesReference, RefusesWhatItCannotAnswer) {
     const char* input;
     const char* reason;
   } cases[] = {
-      {"", "the test holds no count of stones"},
-      {"  \n", "the test holds no count of stones"},
-      {"three\n1 2 3\n", "the test holds no count of stones"},
+      {"", "the test ends early, in n"},
+      {"  \n", "the test ends early, in n"},
+      {"three\n1 2 3\n", "a token in n is not a number"},
       {"-1\n", "n = -1 is a negative count"},
       {"-2147483648\n", "n = -2147483648 is a negative count"},
       {"2147483648\n1\n", "a number lies outside the signed 32-bit range"},
       {"3\n1 -2147483649 2\n", "a number lies outside the signed 32-bit range"},
       {"100011\n", "n = 100011 lies beyond the table of 100010 stones"},
       {"2147483647\n1\n", "n = 2147483647 lies beyond the table of 100010 stones"},
-      {"2\n-2147483648 2147483647\n", "stones -2147483648 and 2147483647 lie more than 2147483647 apart"},
-      {"3\n2147483647 -2147483648 0\n", "stones -2147483648 and 0 lie more than 2147483647 apart"},
-      {"2\n-2 2147483646\n", "stones -2 and 2147483646 lie more than 2147483647 apart"},
+      {"2\n-2147483648 2147483647\n", "stone 2147483647 - stone -2147483648 lies outside the signed 32-bit range"},
+      {"3\n2147483647 -2147483648 0\n", "stone 0 - stone -2147483648 lies outside the signed 32-bit range"},
+      {"2\n-2 2147483646\n", "stone 2147483646 - stone -2 lies outside the signed 32-bit range"},
   };
   for (const auto& c : cases) EXPECT_TRUE(runs_to(kRef, c.input, rejected(kRef, c.reason)));
 }

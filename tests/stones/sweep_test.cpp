@@ -1,6 +1,6 @@
 // A seeded sweep of malformed and out-of-range tests through every stones
 // program: each run must end by itself, without a crash or a sanitizer
-// report, with the outcome the program is specified to have (its answer
+// report, with the outcome the program is expected to have (its answer
 // on the input as it reads it, its one-line refusal with an empty
 // output, or its assertion report).
 
@@ -91,7 +91,7 @@ std::vector<Case> random_cases(gen::Rng& rng, int count) {
 
 class StonesSweep : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(StonesSweep, EveryInputEndsAsSpecified) {
+TEST_P(StonesSweep, EveryInputEndsAsExpected) {
   const std::string& program = GetParam();
   gen::Rng rng(std::hash<std::string>{}(program) % 1000);
   std::vector<Case> cases = fixed_cases();

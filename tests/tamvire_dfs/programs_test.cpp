@@ -221,7 +221,7 @@ TEST(TamvireDfs, Refusals) {
        "the searched vertices 100176 .. 100180 reach outside the table of vertices 1 .. 100179",
        "the searched vertices 100176 .. 200000 reach outside the table of vertices 1 .. 100179"},
       {"5 0\n1\n2147483647 -2147483647\n",
-       "the window bound (l - 1) + 4 overflows for l = 2147483647",
+       "(l - 1) + 4 overflows for l = 2147483647",
        "the clearing length overflows for l = 2147483647, r = -2147483647"},
   };
   for (const Refusal& c : table)

@@ -104,8 +104,8 @@ Expected model(const std::string& p, const std::string& in) {
     const long long a = v[0], b = v[1];
     const std::string edge = str(a) + " " + str(b);
     if (a == INT_MIN || b == INT_MIN)
-      return reject("vertex -2147483648 in edge " + edge + " overflows when made 0-based");
-    if (!fits_int(b - a)) return reject("the difference of the ends of edge " + edge + " overflows");
+      return reject("the 0-based end of edge " + edge + " overflows");
+    if (!fits_int(b - a)) return reject("b - a overflows for edge " + edge);
     if (b - a >= -7 && b - a <= 7)
       for (long long x : {a, b})
         if (x < 1 || x > maxn)
@@ -125,7 +125,7 @@ Expected model(const std::string& p, const std::string& in) {
     if (r == INT_MIN) return reject("r - 1 overflows for r = " + str(r));
     const long long L = l - 1, R = r - 1;
     if (!whole_range && L + 4 > INT_MAX)
-      return reject("the window bound (l - 1) + 4 overflows for l = " + str(l));
+      return reject("(l - 1) + 4 overflows for l = " + str(l));
     const long long hi = whole_range ? R : std::min(L + 4, R);
     if (hi - L < INT_MIN || hi - L + 1 > INT_MAX)
       return reject("the clearing length overflows for l = " + str(l) + ", r = " + str(r));
