@@ -1,5 +1,7 @@
 // Benchmark tests: the largest valid test of each task and the shapes that
-// drive each method hardest. Fixed seeds: the same files on every run.
+// drive each method hardest. Fixed seeds: the same files on every run. The
+// random parts come from the tests' generators (tests/common/gen.hpp), the
+// sizes of the group and table limits from programs.cmake.
 //
 //   gen <dir>      writes <dir>/<test>.in for every test below
 //
@@ -46,38 +48,34 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <functional>
+#include <cstdlib>
 #include <numeric>
-#include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-using Rng = std::mt19937_64;
+#include "gen.hpp"
+#include "programs.hpp"
 
-static long long uniform(Rng& rng, long long lo, long long hi) {
-  return std::uniform_int_distribution<long long>(lo, hi)(rng);
-}
-
-// A growing text buffer, written once per test.
-struct Out {
-  std::string s;
-  void num(long long x) { s += std::to_string(x); }
-  void line(long long a) { num(a); s += '\n'; }
-  void line(long long a, long long b) { num(a); s += ' '; num(b); s += '\n'; }
-};
+using gen::Rng;
+using gen::uniform;
+using programs::limit;
 
 static std::string dir;
 
-static void save(const char* name, const std::string& text) {
+static void save(const std::string& name, const std::string& text) {
   std::string path = dir + "/" + name + ".in";
   FILE* f = std::fopen(path.c_str(), "w");
   if (!f || std::fwrite(text.data(), 1, text.size(), f) != text.size() || std::fclose(f) != 0) {
     std::perror(path.c_str());
     std::exit(1);
   }
+}
+
+static int int_limit(const char* program, const char* key) {
+  return static_cast<int>(limit(program, key));
 }
 
 // ---- tamvire ----------------------------------------------------------------
@@ -126,17 +124,19 @@ static std::vector<std::pair<int, int>> worst_block() {
   return e;
 }
 
+// A tamvire test with its edges in the order and orientation written
+// (tamvire_rule::Test keeps them sorted).
 struct Tamvire {
   int n = 0;
   std::vector<std::pair<int, int>> edges;
   std::vector<std::pair<int, int>> queries;
   std::string text() const {
-    Out o;
-    o.line(n, static_cast<long long>(edges.size()));
-    for (auto [a, b] : edges) o.line(a, b);
-    o.line(static_cast<long long>(queries.size()));
-    for (auto [l, r] : queries) o.line(l, r);
-    return o.s;
+    std::ostringstream o;
+    o << n << ' ' << edges.size() << '\n';
+    for (auto [a, b] : edges) o << a << ' ' << b << '\n';
+    o << queries.size() << '\n';
+    for (auto [l, r] : queries) o << l << ' ' << r << '\n';
+    return o.str();
   }
 };
 
@@ -171,21 +171,24 @@ static Tamvire order_blocks(Rng& rng, int n, int m, int q) {
 }
 
 static void gen_tamvire() {
+  const char* big = "tamvire_group3";  // the largest valid tests
+  const int n = int_limit(big, "MAX_N"), m = int_limit(big, "MAX_M"), q = int_limit(big, "MAX_Q");
   {
     Rng rng(101);
-    save("tam_order6", order_blocks(rng, 100000, 100000, 100000).text());
+    save("tam_order6", order_blocks(rng, n, m, q).text());
   }
   {
     Rng rng(102);
     Tamvire t;
-    t.n = 100000;
+    t.n = n;
     std::set<std::pair<int, int>> seen;
-    while (t.edges.size() < 100000) {
+    while (static_cast<int>(t.edges.size()) < m) {
       int a = static_cast<int>(uniform(rng, 1, t.n - 7));
       int b = a + static_cast<int>(uniform(rng, 1, 7));
-      if (seen.insert({a, b}).second) t.edges.push_back((rng() & 1) ? std::make_pair(b, a) : std::make_pair(a, b));
+      if (seen.insert({a, b}).second)
+        t.edges.push_back((rng() & 1) ? std::make_pair(b, a) : std::make_pair(a, b));
     }
-    for (int i = 0; i < 100000; ++i) {
+    for (int i = 0; i < q; ++i) {
       int l = static_cast<int>(uniform(rng, 1, t.n));
       int r = (i % 2 == 0) ? std::min(t.n, l + static_cast<int>(uniform(rng, 0, 7)))
                            : static_cast<int>(uniform(rng, l, t.n));
@@ -195,17 +198,21 @@ static void gen_tamvire() {
   }
   {
     Rng rng(103);
-    save("tam_g1", order_blocks(rng, 1000, 1000, 1000).text());
+    const char* g1 = "tamvire_group1";
+    save("tam_g1", order_blocks(rng, int_limit(g1, "MAX_N"), int_limit(g1, "MAX_M"),
+                                int_limit(g1, "MAX_Q")).text());
   }
   {
     Rng rng(104);
-    Tamvire t = order_blocks(rng, 100000, 100000, 0);
-    t.queries.push_back({1, 100000});
+    const char* g2 = "tamvire_group2";
+    const int n2 = int_limit(g2, "MAX_N");
+    Tamvire t = order_blocks(rng, n2, int_limit(g2, "MAX_M"), 0);
+    for (int i = 0; i < int_limit(g2, "QUERIES"); ++i) t.queries.push_back({1, n2});
     save("tam_g2", t.text());
   }
   {
     Tamvire t;
-    t.n = 100000;
+    t.n = n;
     const int span = 16671;
     for (int a = 1; a <= span; ++a)
       for (int d = 2; d <= 7; ++d)
@@ -218,56 +225,18 @@ static void gen_tamvire() {
 
 // ---- ostrevin ---------------------------------------------------------------
 
-struct Tree {
-  int n = 0;
-  std::vector<std::pair<int, int>> edges;  // 1-based
-  std::string letters;
-  std::string text() const {
-    Out o;
-    o.line(n);
-    for (auto [a, b] : edges) o.line(a, b);
-    o.s += letters;
-    o.s += '\n';
-    return o.s;
-  }
-};
-
-static std::string random_letters(Rng& rng, int n, char last) {
-  std::string w(n, 'a');
-  for (auto& c : w) c = static_cast<char>('a' + uniform(rng, 0, last - 'a'));
-  return w;
+static void save_tree(Rng& rng, const std::string& name, int n,
+                      const std::vector<std::pair<int, int>>& edges, char last) {
+  save(name, gen::ostrevin(n, edges, gen::letters(rng, n, last)));
 }
 
-// parent(v) for v = 2..n (1-based, parent < v) gives a tree rooted at 1.
-// When `shuffle` is set, the labels 2..n (or all labels, vertex 1 included,
-// when `move_root` is also set) are permuted and the edge list is shuffled,
-// each edge in random orientation.
-static Tree make_tree(Rng& rng, int n, const std::function<int(int)>& parent, bool shuffle,
-                      bool move_root) {
-  Tree t;
-  t.n = n;
-  std::vector<int> label(n + 1);
-  std::iota(label.begin(), label.end(), 0);
-  if (shuffle) std::shuffle(label.begin() + (move_root ? 1 : 2), label.end(), rng);
-  for (int v = 2; v <= n; ++v) t.edges.push_back({label[parent(v)], label[v]});
-  if (shuffle) {
-    std::shuffle(t.edges.begin(), t.edges.end(), rng);
-    for (auto& [a, b] : t.edges)
-      if (rng() & 1) std::swap(a, b);
-  }
-  return t;
+static std::vector<std::pair<int, int>> path(Rng& rng, int n) {
+  return gen::tree_of_parents(rng, n, [](int v) { return v - 1; }, gen::Relabel::kNone);
 }
 
-// A spine 1, 3, 5, ... with the leaf v + 1 on every spine vertex v; each
-// spine vertex lists its leaf before the next spine vertex.
-static Tree caterpillar(int n) {
-  Tree t;
-  t.n = n;
-  for (int v = 1; v <= n; v += 2) {
-    if (v + 1 <= n) t.edges.push_back({v, v + 1});
-    if (v + 2 <= n) t.edges.push_back({v, v + 2});
-  }
-  return t;
+static std::vector<std::pair<int, int>> random_tree(Rng& rng, int n) {
+  return gen::tree_of_parents(
+      rng, n, [&](int v) { return static_cast<int>(uniform(rng, 1, v - 1)); }, gen::Relabel::kAll);
 }
 
 static void gen_ostrevin() {
@@ -276,77 +245,53 @@ static void gen_ostrevin() {
     int n;
     char last;
   };
-  const Size sizes[] = {{"t", 50009, 't'}, {"j", 50007, 'j'}};
+  const Size sizes[] = {{"t", int_limit("murdak_ok_zol", "VERTICES"), 't'},
+                        {"j", int_limit("ostrevin_join11", "VERTICES"), 'j'}};
   for (const Size& z : sizes) {
     Rng rng(z.last == 't' ? 201 : 202);
     std::string name = std::string("_") + z.suffix;
-    Tree path = make_tree(rng, z.n, [](int v) { return v - 1; }, false, false);
-    path.letters = random_letters(rng, z.n, z.last);
-    save(("os_path" + name).c_str(), path.text());
-
-    Tree star = make_tree(rng, z.n, [](int) { return 1; }, false, false);
-    star.letters = random_letters(rng, z.n, z.last);
-    save(("os_star" + name).c_str(), star.text());
-
-    Tree cat = caterpillar(z.n);
-    cat.letters = random_letters(rng, z.n, z.last);
-    save(("os_cater" + name).c_str(), cat.text());
-
-    Tree rnd = make_tree(rng, z.n, [&](int v) { return static_cast<int>(uniform(rng, 1, v - 1)); },
-                         true, true);
-    rnd.letters = random_letters(rng, z.n, z.last);
-    save(("os_rand" + name).c_str(), rnd.text());
+    save_tree(rng, "os_path" + name, z.n, path(rng, z.n), z.last);
+    save_tree(rng, "os_star" + name, z.n,
+              gen::tree_of_parents(rng, z.n, [](int) { return 1; }, gen::Relabel::kNone), z.last);
+    save_tree(rng, "os_cater" + name, z.n, gen::caterpillar_leaf_first(z.n), z.last);
+    save_tree(rng, "os_rand" + name, z.n, random_tree(rng, z.n), z.last);
   }
   {
     Rng rng(203);
-    Tree deep = make_tree(
-        rng, 50009, [&](int v) { return std::max(1, v - static_cast<int>(uniform(rng, 1, 4))); },
-        true, false);
-    deep.letters = random_letters(rng, 50009, 't');
-    save("os_deep_t", deep.text());
+    const int n = sizes[0].n;
+    auto deep = gen::tree_of_parents(
+        rng, n, [&](int v) { return std::max(1, v - static_cast<int>(uniform(rng, 1, 4))); },
+        gen::Relabel::kBelowRoot);
+    save_tree(rng, "os_deep_t", n, deep, 't');
   }
   {
     Rng rng(204);
-    Tree path = make_tree(rng, 100178, [](int v) { return v - 1; }, false, false);
-    path.letters = random_letters(rng, 100178, 'c');
-    save("os_memo_max", path.text());
+    const int n = int_limit("ostrevin_memo", "VERTICES");
+    save_tree(rng, "os_memo_max", n, path(rng, n), 'c');
   }
   {
     Rng rng(205);
-    Tree path = make_tree(rng, 16, [](int v) { return v - 1; }, false, false);
-    path.letters = random_letters(rng, 16, 'e');
-    save("os_tiny_path", path.text());
-    Tree rnd = make_tree(rng, 40, [&](int v) { return static_cast<int>(uniform(rng, 1, v - 1)); },
-                         true, true);
-    rnd.letters = random_letters(rng, 40, 'j');
-    save("os_tiny_rand", rnd.text());
+    save_tree(rng, "os_tiny_path", 16, path(rng, 16), 'e');
+    save_tree(rng, "os_tiny_rand", 40, random_tree(rng, 40), 'j');
   }
 }
 
 // ---- stones and castle ------------------------------------------------------
 
-static std::string stones(Rng& rng, int n, long long lo, long long hi) {
-  Out o;
-  o.line(n);
-  for (int i = 0; i < n; ++i) {
-    o.num(uniform(rng, lo, hi));
-    o.s += (i + 1 < n ? ' ' : '\n');
-  }
-  return o.s;
-}
-
 static void gen_stones() {
   Rng rng(301);
-  save("st_wide", stones(rng, 100000, -1000000000, 1000000000));
-  save("st_dense", stones(rng, 100000, 0, 149999));
-  save("st_packed", stones(rng, 100000, -10000, 10000));
-  save("st_small", stones(rng, 1000, -10000, 10000));
+  save("st_wide", gen::stones(rng, 100000, -1000000000, 1000000000));
+  save("st_dense", gen::stones(rng, 100000, 0, 149999));
+  save("st_packed", gen::stones(rng, 100000, -10000, 10000));
+  const char* g = "stones_brask_subtask1";  // within both groups
+  save("st_small", gen::stones(rng, int_limit(g, "MAX_N"), limit(g, "MIN_COORD"),
+                               limit(g, "MAX_COORD")));
 }
 
 static void gen_castle() {
-  save("c_max", "4611686018427387903\n");
+  save("c_max", std::to_string(limit("castle_murdak_const", "N_TO")) + "\n");
   save("c_1e18", "1000000000000000000\n");
-  save("c_1e9", "1000000000\n");
+  save("c_1e9", std::to_string(limit("vesk_50", "MAX_X")) + "\n");
 }
 
 int main(int argc, char** argv) {

@@ -62,6 +62,40 @@ inline std::vector<std::pair<int, int>> tree(Rng& rng, int n, int shape) {
   return e;
 }
 
+// A tree on 1..n from parent(v) < v for v = 2..n, as edges (parent, v)
+// in the order of v. kBelowRoot permutes the labels 2..n first, kAll every
+// label (vertex 1 included); both then shuffle the edge list, each edge in
+// random orientation. parent may draw from rng.
+enum class Relabel { kNone, kBelowRoot, kAll };
+
+template <class Parent>
+std::vector<std::pair<int, int>> tree_of_parents(Rng& rng, int n, Parent parent,
+                                                 Relabel relabel) {
+  std::vector<int> label(n + 1);
+  for (int v = 0; v <= n; ++v) label[v] = v;
+  if (relabel != Relabel::kNone)
+    std::shuffle(label.begin() + (relabel == Relabel::kAll ? 1 : 2), label.end(), rng);
+  std::vector<std::pair<int, int>> e;
+  for (int v = 2; v <= n; ++v) e.push_back({label[parent(v)], label[v]});
+  if (relabel != Relabel::kNone) {
+    std::shuffle(e.begin(), e.end(), rng);
+    for (auto& [a, b] : e)
+      if (rng() & 1) std::swap(a, b);
+  }
+  return e;
+}
+
+// A caterpillar on 1..n: the spine 1, 3, 5, ... with the leaf v + 1 on
+// every spine vertex v, listed before the edge to the next spine vertex.
+inline std::vector<std::pair<int, int>> caterpillar_leaf_first(int n) {
+  std::vector<std::pair<int, int>> e;
+  for (int v = 1; v <= n; v += 2) {
+    if (v + 1 <= n) e.push_back({v, v + 1});
+    if (v + 2 <= n) e.push_back({v, v + 2});
+  }
+  return e;
+}
+
 // ostrevin input: n, the edges, the letters as one word.
 inline std::string ostrevin(int n, const std::vector<std::pair<int, int>>& edges,
                             const std::string& letters) {

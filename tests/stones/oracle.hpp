@@ -1,7 +1,7 @@
 #pragma once
-// Task stones in the tests: the answer rule, a reading of a test as the
-// programs' scanf "%d" calls read it, and the outcome each program is
-// expected to have on an input.
+// Task stones in the tests: the answer rule (stones_rule.hpp), a reading
+// of a test as the programs' scanf "%d" calls read it, and the outcome each
+// program is expected to have on an input.
 
 #include <gtest/gtest.h>
 
@@ -14,23 +14,9 @@
 #include <vector>
 
 #include "harness.hpp"
+#include "stones_rule.hpp"  // stones::rule
 
 namespace stones {
-
-// n minus the most coordinates in one window of n consecutive integers,
-// counted directly for each start at a coordinate, in 64 bits.
-inline long long rule(const std::vector<int>& coords) {
-  const long long n = static_cast<long long>(coords.size());
-  std::vector<long long> c(coords.begin(), coords.end());
-  std::sort(c.begin(), c.end());
-  long long most = 0;
-  for (long long s : c) {
-    long long in = std::upper_bound(c.begin(), c.end(), s + n - 1) -
-                   std::lower_bound(c.begin(), c.end(), s);
-    most = std::max(most, in);
-  }
-  return n - most;
-}
 
 // The same over the starts -10000 .. 10000 only (the brute force's).
 // A best one of these begins at a coordinate in range or at 10000.
