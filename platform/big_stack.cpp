@@ -6,6 +6,10 @@
 // No thread is started: main runs on the same thread, with the stack
 // pointer moved onto the reserve (a plain switch on x86-64; a ucontext
 // switch elsewhere).
+//
+// Once main returns, standard output is flushed: an answer that did not
+// reach the output file (PROGRAM_OUTPUT) in full is refused as a test is,
+// with one line on standard error and exit status 1.
 
 #ifdef NDEBUG
 #error "the programs' assertions are part of their behaviour: build without NDEBUG"
@@ -19,6 +23,8 @@
 
 #include <cstddef>
 #include <cstdio>
+
+#include "reject.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -103,6 +109,10 @@ extern "C" int __wrap_main(int argc, char** argv, char** envp) {
   call_on_stack(stack + kStackBytes, run_main);
 #ifdef STACK_SWITCH_ANNOTATED
   __sanitizer_finish_switch_fiber(fake_stack, nullptr, nullptr);
+#endif
+#ifdef PROGRAM_OUTPUT
+  if (std::fflush(stdout) != 0 || std::ferror(stdout))
+    reject_test("cannot write %s", PROGRAM_OUTPUT);
 #endif
   return main_status;
 }

@@ -19,10 +19,16 @@ inline void read_number(int& v, const char* what, int index = 0, int count = -1)
 // std::cin >> v. For a number an int cannot hold the stream stores the
 // nearest end of the range and fails, and the later scanf calls would
 // read the test out of step: refused as read_int refuses it. A token that
-// is not a number is left as the stream leaves it (0, failed).
+// is not a number is left as the stream leaves it (0, failed). At the end
+// of the file v is left untouched, so the stream is failed there as the
+// extraction would fail it, and v is not looked at.
 inline void read_cin(int& v) {
   if (std::cin.fail()) return;  // a failed stream extracts nothing
-  std::cin >> v;
+  if ((std::cin >> std::ws).eof()) {
+    std::cin.setstate(std::ios::failbit | std::ios::eofbit);
+    return;
+  }
+  std::cin >> v;  // a character other than white space follows: v is stored
   if (std::cin.fail() && (v == INT_MAX || v == INT_MIN))
     refuse_out_of_range(32);
 }

@@ -52,8 +52,11 @@ Result run(const std::string& program, const std::string& task,
   if (access(exe.c_str(), X_OK) != 0) throw std::runtime_error("no program " + exe);
   const fs::path dir = fresh_directory();
   for (const auto& [name, bytes] : files) {
+    const std::string bare = name.empty() ? name : name.substr(0, name.size() - 1);
     if (!name.empty() && name.back() == '/')
-      fs::create_directory(dir / name.substr(0, name.size() - 1));
+      fs::create_directory(dir / bare);
+    else if (!name.empty() && name.back() == '@')
+      fs::create_symlink(bytes, dir / bare);
     else
       spit(dir / name, bytes);
   }

@@ -20,7 +20,9 @@ struct Result {
 };
 
 // A file to lay into the run directory; a name ending in '/' makes a
-// directory of that name instead (an output that cannot be created).
+// directory of that name instead (an output that cannot be created), and
+// one ending in '@' a symbolic link of that name to the path given as the
+// bytes (e.g. to /dev/full, an output that refuses every write).
 using File = std::pair<std::string, std::string>;
 
 // Path of a program in the programs' folder; a name with a '/' is a path.
