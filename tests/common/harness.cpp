@@ -41,13 +41,18 @@ fs::path fresh_directory() {
 
 }  // namespace
 
+bool memcheck() {
+  const char* v = std::getenv("MEMCHECK");
+  return v && *v && std::string(v) != "0";
+}
+
 std::string binary(const std::string& program) {
   if (program.find('/') != std::string::npos) return program;
   return std::string(BIN_DIR) + "/" + program;
 }
 
 Result run(const std::string& program, const std::string& task,
-           const std::vector<File>& files, double timeout_s) {
+           const std::vector<File>& files, double timeout_s, bool under_memcheck) {
   const std::string exe = binary(program);
   if (access(exe.c_str(), X_OK) != 0) throw std::runtime_error("no program " + exe);
   const fs::path dir = fresh_directory();
@@ -61,6 +66,8 @@ Result run(const std::string& program, const std::string& task,
       spit(dir / name, bytes);
   }
   const fs::path err_path = dir.parent_path() / (dir.filename().string() + ".err");
+  const fs::path log_path = dir.parent_path() / (dir.filename().string() + ".memcheck");
+  const std::string log_option = "--log-file=" + log_path.string();
 
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
@@ -74,7 +81,13 @@ Result run(const std::string& program, const std::string& task,
     dup2(null_fd, 0);
     dup2(null_fd, 1);
     dup2(err_fd, 2);
-    execl(exe.c_str(), fs::path(program).filename().c_str(), static_cast<char*>(nullptr));
+    if (under_memcheck)
+      // The switch onto the program's own stack is no stack frame: valgrind
+      // notes it only in its chatter, which --quiet leaves out.
+      execlp("valgrind", "valgrind", "--tool=memcheck", "--quiet", "--error-exitcode=99",
+             log_option.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+    else
+      execl(exe.c_str(), fs::path(program).filename().c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
 
@@ -102,12 +115,16 @@ Result run(const std::string& program, const std::string& task,
     r.signal = WTERMSIG(wstatus);
   }
   r.err = slurp(err_path);
+  const bool logged = under_memcheck && fs::exists(log_path);
+  if (logged) r.memcheck = slurp(log_path);
   const fs::path out_path = dir / (task + ".out");
   std::error_code ec;
   r.out_exists = fs::is_regular_file(out_path, ec);
   if (r.out_exists) r.out = slurp(out_path);
   fs::remove_all(dir, ec);
   fs::remove(err_path, ec);
+  fs::remove(log_path, ec);
+  if (under_memcheck && !logged) throw std::runtime_error("valgrind did not start for " + exe);
   return r;
 }
 
@@ -131,6 +148,7 @@ std::string describe(const Result& r) {
   if (!r.out_exists) s << " missing";
   else if (r.out.size() > 400) s << ": [" << r.out.substr(0, 400) << "...]";
   else s << ": [" << r.out << "]";
+  if (!r.memcheck.empty()) s << "; memcheck: [" << r.memcheck << "]";
   return s.str();
 }
 

@@ -17,6 +17,7 @@ struct Result {
   std::string err;        // all of standard error
   bool out_exists = false;
   std::string out;        // bytes of the task's output file
+  std::string memcheck;   // valgrind's log, when run under it (memcheck())
 };
 
 // A file to lay into the run directory; a name ending in '/' makes a
@@ -25,13 +26,19 @@ struct Result {
 // bytes (e.g. to /dev/full, an output that refuses every write).
 using File = std::pair<std::string, std::string>;
 
+// True when MEMCHECK is set (and not "0"): run() then starts the program
+// under valgrind's memcheck, quiet, so that its log holds only reports.
+bool memcheck();
+
 // Path of a program in the programs' folder; a name with a '/' is a path.
 std::string binary(const std::string& program);
 
 // Runs `program` in a new directory holding `files`; the output file read
-// back is `task`.out. Killed after `timeout_s` seconds.
+// back is `task`.out. Killed after `timeout_s` seconds. Under valgrind
+// when `under_memcheck`.
 Result run(const std::string& program, const std::string& task,
-           const std::vector<File>& files, double timeout_s = 60);
+           const std::vector<File>& files, double timeout_s = 60,
+           bool under_memcheck = memcheck());
 
 // The usual case: `task`.in holds `input`.
 Result run_input(const std::string& program, const std::string& task,

@@ -152,6 +152,9 @@ TEST(TamvirePrograms, RefusedTests) {
       {"tamvire_tuples", "3 0\n1\n2147483642 2147483647\n",
        "the window bounds overflow for l = 2147483642, r = 2147483647"},
       {"tamvire_tuples", "3 0\n", "the test ends early, in q"},
+      // q, a local, is never stored at the end of the file: the stream decides.
+      {"tamvire_combos", "4 5\n4 4\n2 2\n2 33333333\n4 2\n3 1\n", "the test ends early, in q"},
+      {"tamvire_tuples", "4 5\n4 4\n2 2\n2 33333333\n4 2\n3 1\n", "the test ends early, in q"},
       {"tamvire_tuples", "3 x\n0\n", "a token in n and m is not a number"},
       {"tamvire_combos", "3 0\nq\n", "a token in q is not a number"},
       {"tamvire_combos", "3 2\n1 2\n3", "the test ends early, in edge 2 of 2"},
