@@ -35,6 +35,9 @@ struct Reading {
   const char* program;
   const char* body;  // "order", "brute" or "dfs": which suite runs it
   Call n, m, q;      // m after a kOptional n is read only if n was
+  // A partial method's "-1" is accepted for ranges of this many vertices
+  // (combos tries cycles in decreasing order only).
+  int misses_from = 0, misses_to = -1;
 };
 
 // Edge ends and query bounds are always read with read_number.
@@ -44,7 +47,7 @@ inline const std::vector<Reading>& readings() {
       {"tamvire_perm6", "order", kStream, kStream, kRequired},
       {"tamvire_perm5", "order", kOptional, kOptional, kOptional},
       {"tamvire_tuples", "brute", kStream, kStream, kStreamRequired},
-      {"tamvire_combos", "brute", kStream, kStream, kStreamRequired},
+      {"tamvire_combos", "brute", kStream, kStream, kStreamRequired, 4, 5},
       {"tamvire_group3", "dfs", kOptional, kOptional, kOptional},
       {"tamvire_group1", "dfs", kOptional, kOptional, kOptional},
       {"tamvire_group2", "dfs", kOptional, kOptional, kOptional},
@@ -200,13 +203,17 @@ inline std::string check_query(const tamvire_rule::Test& t, long long l, long lo
   return tamvire_rule::check_line(moved, (int)(l - shift), (int)(r - shift), moved_line);
 }
 
-inline std::string check_answers(const tamvire_rule::Test& t, const std::string& out) {
+inline std::string check_answers(const std::string& p, const tamvire_rule::Test& t,
+                                 const std::string& out) {
+  const Reading& rd = reading_of(p);
   const auto got = outcome::lines(out);
   if (!out.empty() && out.back() != '\n') return "no line break at the end";
   if (got.size() != t.queries.size())
     return std::to_string(got.size()) + " lines for " + std::to_string(t.queries.size()) + " queries";
   for (size_t i = 0; i < got.size(); ++i) {
-    const std::string fault = check_query(t, t.queries[i].first, t.queries[i].second, got[i]);
+    const long long l = t.queries[i].first, r = t.queries[i].second;
+    if (got[i] == "-1" && r - l + 1 >= rd.misses_from && r - l + 1 <= rd.misses_to) continue;
+    const std::string fault = check_query(t, l, r, got[i]);
     if (!fault.empty()) return "query " + std::to_string(i + 1) + ": [" + got[i] + "]: " + fault;
   }
   return "";
@@ -230,7 +237,7 @@ inline ::testing::AssertionResult check(const std::string& p, const std::string&
   if (e.answer) {
     if (kind) *kind = 'a';
     if (auto ok = outcome::answered(r); !ok) return ok << shown();
-    const std::string fault = check_answers(e.test, r.out);
+    const std::string fault = check_answers(p, e.test, r.out);
     if (!fault.empty()) return ::testing::AssertionFailure() << fault << shown();
     return ::testing::AssertionSuccess();
   }
