@@ -3,7 +3,6 @@
 // the program reads it: a refusal, the limit a group build asserts, or
 // lines that keep the answer rule.
 
-#include <regex>
 #include <sstream>
 
 #include "dfs_runs.hpp"
@@ -17,15 +16,15 @@ namespace {
 // offsets ("{V+1}", "{V-3}").
 std::string with_table(const std::string& in) {
   static const long long v = programs::limit(dfs::kPrograms.front(), "VERTICES");
-  static const std::regex mark(R"(\{V([+-]\d+)?\})");
   std::string out;
-  auto it = in.cbegin();
-  for (std::sregex_iterator m(in.begin(), in.end(), mark), end; m != end; ++m) {
-    out.append(it, in.cbegin() + m->position());
-    out += std::to_string(v + ((*m)[1].matched ? std::stoll((*m)[1].str()) : 0));
-    it = in.cbegin() + m->position() + m->length();
+  for (size_t pos = 0;;) {
+    const size_t at = in.find("{V", pos);
+    if (at == std::string::npos) return out + in.substr(pos);
+    const size_t end = in.find('}', at);
+    const std::string offset = in.substr(at + 2, end - at - 2);
+    out += in.substr(pos, at - pos) + std::to_string(v + (offset.empty() ? 0 : std::stoll(offset)));
+    pos = end + 1;
   }
-  return out.append(it, in.cend());
 }
 
 std::vector<std::string> crafted() {
