@@ -9,8 +9,11 @@
 
 namespace {
 
-// One test and what each program writes for it, in the order
-// murdak_ac, perm6, perm5, tuples, combos.
+// The columns of the worked examples: the suite's programs.
+const std::vector<std::string> kColumns = {"tamvire_murdak_ac", "tamvire_perm6", "tamvire_perm5",
+                                           "tamvire_tuples", "tamvire_combos"};
+
+// One test and what each program writes for it, in the order of kColumns.
 struct Example {
   const char* name;
   const char* input;
@@ -61,10 +64,10 @@ const std::vector<Example>& examples() {
 }
 
 TEST(TamvirePrograms, WorkedExamples) {
+  ASSERT_EQ(kColumns, runs::programs()) << "every program of the suite needs its column";
   for (const auto& ex : examples()) {
     SCOPED_TRACE(ex.name);
-    for (size_t p = 0; p < runs::programs().size(); ++p)
-      runs::expect_output(runs::programs()[p], ex.input, ex.out[p]);
+    for (size_t p = 0; p < kColumns.size(); ++p) runs::expect_output(kColumns[p], ex.input, ex.out[p]);
   }
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "gen.hpp"
-#include "harness.hpp"
+#include "outcome.hpp"
 #include "runs.hpp"
 #include "tamvire_rule.hpp"
 
@@ -74,9 +74,8 @@ std::vector<Case>& large() {
 const std::string& output(Case& c, const std::string& program) {
   auto it = c.out.find(program);
   if (it != c.out.end()) return it->second;
-  const auto r = harness::run_input(program, "tamvire", c.input, 120);
-  EXPECT_TRUE(r.exited && r.status == 0 && r.err.empty())
-      << program << " on " << c.name << ": " << harness::describe(r);
+  const auto r = outcome::run(program, c.input, 120);
+  EXPECT_TRUE(outcome::answered(r)) << program << " on " << c.name;
   return c.out[program] = r.out;
 }
 
@@ -94,8 +93,8 @@ TEST(TamvireRandom, ReferenceFollowsTheAnswerRule) {
 
 TEST(TamvireRandom, Perm6WritesTheReferenceCycles) {
   for (Case* c : all_cases()) {
-    const auto ref = runs::lines(output(*c, "tamvire_murdak_ac"));
-    const auto got = runs::lines(output(*c, "tamvire_perm6"));
+    const auto ref = outcome::lines(output(*c, "tamvire_murdak_ac"));
+    const auto got = outcome::lines(output(*c, "tamvire_perm6"));
     ASSERT_EQ(got.size(), ref.size()) << c->name;
     for (size_t i = 0; i < got.size(); ++i) {
       ASSERT_EQ(got[i], ref[i] == "-1" ? "-1" : ref[i] + " ") << c->name << ", query " << i + 1;
@@ -107,8 +106,8 @@ TEST(TamvireRandom, Perm5FollowsTheRuleAndTheReferenceOnShortRanges) {
   for (Case* c : all_cases()) {
     const std::string& out = output(*c, "tamvire_perm5");
     EXPECT_EQ(tamvire_rule::check_output(c->test, out), "") << c->name;
-    const auto ref = runs::lines(output(*c, "tamvire_murdak_ac"));
-    const auto got = runs::lines(out);
+    const auto ref = outcome::lines(output(*c, "tamvire_murdak_ac"));
+    const auto got = outcome::lines(out);
     ASSERT_EQ(got.size(), c->test.queries.size()) << c->name;
     for (size_t i = 0; i < got.size(); ++i) {
       const auto [l, r] = c->test.queries[i];
@@ -124,7 +123,7 @@ TEST(TamvireRandom, Perm5FollowsTheRuleAndTheReferenceOnShortRanges) {
 TEST(TamvireRandom, CombosMissesOnlyFourAndFiveVertexRanges) {
   int misses = 0;
   for (Case& c : moderate()) {
-    const auto got = runs::lines(output(c, "tamvire_combos"));
+    const auto got = outcome::lines(output(c, "tamvire_combos"));
     ASSERT_EQ(got.size(), c.test.queries.size()) << c.name;
     for (size_t i = 0; i < got.size(); ++i) {
       const auto [l, r] = c.test.queries[i];
@@ -149,8 +148,8 @@ TEST(TamvireRandom, TuplesFollowsTheAnswerRule) {
   for (int i = 0; i < 6; ++i) {
     const int n = static_cast<int>(gen::uniform(rng, 3, 10));
     const auto t = gen::tamvire(rng, n, gen::uniform(rng, 0, n * (n - 1) / 2), 12, n + 1);
-    const auto r = harness::run_input("tamvire_tuples", "tamvire", tamvire_rule::format(t));
-    ASSERT_TRUE(r.exited && r.status == 0 && r.err.empty()) << harness::describe(r);
+    const auto r = outcome::run("tamvire_tuples", tamvire_rule::format(t));
+    ASSERT_TRUE(outcome::answered(r));
     EXPECT_EQ(tamvire_rule::check_output(t, r.out), "") << tamvire_rule::format(t);
   }
 }

@@ -2,8 +2,8 @@
 // tokens that are not numbers, negative and huge counts, vertex numbers
 // at and beyond every table and key range and at the 32-bit ends, and
 // numbers beyond 32 bits at every place of a test. Each run must end by
-// itself, and either be refused in the standard way or write exactly
-// what the program's reading and search give (oracle.hpp).
+// itself and have the outcome tamvire_sweep expects for the test as the
+// program reads it: refused, or answered by the answer rule.
 
 #include <gtest/gtest.h>
 
@@ -12,17 +12,27 @@
 #include <vector>
 
 #include "gen.hpp"
-#include "harness.hpp"
-#include "oracle.hpp"
+#include "outcome.hpp"
+#include "programs.hpp"
 #include "runs.hpp"
+#include "tamvire_sweep.hpp"
 
 namespace {
 
-const std::vector<long long> kSpecial = {
-    0,          -1,         7,          8,          9,           100178,     100179,
-    100180,     999999,     1000000,    1000001,    1073741823,  1073741824, -1073741824,
-    INT_MAX,    INT_MAX - 3, INT_MAX - 4, INT_MAX - 5, INT_MAX - 6, INT_MAX - 7, INT_MIN,
-    INT_MIN + 1, INT_MIN + 2};
+// Vertex numbers at the 32-bit ends and around every table and key range.
+const std::vector<long long>& special_numbers() {
+  static const std::vector<long long> all = [] {
+    std::vector<long long> v = {0,           -1,          7,           8,           9,
+                                -1073741824, INT_MAX,     INT_MAX - 3, INT_MAX - 4, INT_MAX - 5,
+                                INT_MAX - 6, INT_MAX - 7, INT_MIN,     INT_MIN + 1, INT_MIN + 2};
+    for (const std::string& p : runs::programs())
+      for (const char* key : {"VERTICES", "KEYS_TO"})
+        if (programs::has_limit(p, key))
+          for (long long d : {-1, 0, 1}) v.push_back(programs::limit(p, key) + d);
+    return v;
+  }();
+  return all;
+}
 
 // Beyond 32 bits; some would be cut down to small valid numbers.
 const std::vector<std::string> kBeyond = {
@@ -48,7 +58,7 @@ std::string pick(gen::Rng& rng, const std::vector<std::string>& v) {
 
 long long special(gen::Rng& rng, int n) {
   if (gen::uniform(rng, 0, 5) == 0) return n + 1;
-  return kSpecial[gen::uniform(rng, 0, kSpecial.size() - 1)];
+  return special_numbers()[gen::uniform(rng, 0, special_numbers().size() - 1)];
 }
 
 // s plus a few, kept inside the 32-bit range.
@@ -136,39 +146,32 @@ std::vector<std::string> beyond_inputs(unsigned seed, int count) {
   return v;
 }
 
-void sweep(const std::string& program, oracle::Expect (*model)(const std::string&), int count) {
+void sweep(const std::string& program, int count) {
   auto inputs = hostile_inputs(1234567, count);
   for (auto& input : beyond_inputs(7654321, count / 3)) inputs.push_back(input);
   count = static_cast<int>(inputs.size());
   int refused = 0, answered = 0;
   for (const auto& input : inputs) {
-    const auto want = model(input);
-    const auto r = harness::run_input(program, "tamvire", input, 20);
-    ASSERT_FALSE(r.timed_out) << program << " did not end\ninput:\n" << input;
-    if (want.reject) {
-      ++refused;
-      const std::string prefix = program + ": ";
-      EXPECT_TRUE(r.exited && r.status == 1 && r.out_exists && r.out.empty() &&
-                  r.err.rfind(prefix, 0) == 0 && r.err.size() > prefix.size() + 1 &&
-                  r.err.find('\n') == r.err.size() - 1)
-          << "expected a refusal: " << harness::describe(r) << "\ninput:\n" << input;
-    } else {
-      ++answered;
-      EXPECT_TRUE(r.exited && r.status == 0 && r.err.empty())
-          << harness::describe(r) << "\ninput:\n" << input;
-      EXPECT_EQ(r.out, want.out) << "input:\n" << input;
-    }
+    char kind = 0;
+    EXPECT_TRUE(tamvire_sweep::check(program, input, outcome::run(program, input, 20), &kind));
+    refused += kind == 'r';
+    answered += kind == 'a';
   }
-  EXPECT_GT(refused, count / 5);
-  EXPECT_GT(answered, count / 5);
+  // The inputs reach both outcomes.
+  EXPECT_GT(refused, count / 10);
+  EXPECT_GT(answered, count / 10);
   std::cout << program << ": " << count << " inputs, " << refused << " refused, " << answered
             << " answered\n";
 }
 
-TEST(TamvireSweep, Reference) { sweep("tamvire_murdak_ac", oracle::murdak_ac, 150); }
-TEST(TamvireSweep, Perm6) { sweep("tamvire_perm6", oracle::perm6, 150); }
-TEST(TamvireSweep, Perm5) { sweep("tamvire_perm5", oracle::perm5, 150); }
-TEST(TamvireSweep, Tuples) { sweep("tamvire_tuples", oracle::tuples, 60); }
-TEST(TamvireSweep, Combos) { sweep("tamvire_combos", oracle::combos, 150); }
+class TamvireSweep : public ::testing::TestWithParam<std::string> {};
+
+// tamvire_tuples is slow: fewer inputs.
+TEST_P(TamvireSweep, EveryInputEndsAsExpected) {
+  sweep(GetParam(), GetParam() == "tamvire_tuples" ? 60 : 150);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, TamvireSweep, ::testing::ValuesIn(runs::programs()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -3,6 +3,7 @@
 // whole-range search and the files.
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -95,7 +96,7 @@ TEST(TamvireDfs, EdgeCasesByteForByte) {
     for (const std::string& p : dfs::kPrograms) {
       if (!dfs::fits(p, c.n, c.edges.size(), c.queries.size())) continue;
       SCOPED_TRACE(std::string(c.what) + " / " + p);
-      dfs::expect_output(p, in, p == "tamvire_band" ? c.band : c.window);
+      dfs::expect_output(p, in, programs::has_limit(p, "BAND") ? c.band : c.window);
     }
   }
 }
@@ -107,37 +108,42 @@ TEST(TamvireDfs, NegativeCounts) {
   for (const std::string& p : dfs::kPrograms) dfs::expect_output(p, neg_m, "3 3 2 1\n");
   const std::string neg_q = "-7 0\n-1\n1 5\n";
   for (const std::string& p : dfs::kPrograms) {
-    const auto r = harness::run_input(p, "tamvire", neg_q);
-    if (p == "tamvire_group2")
-      EXPECT_TRUE(dfs::asserted(r, p, {83, "q == 1"}));
+    const auto r = outcome::run(p, neg_q);
+    if (programs::has_limit(p, "QUERIES"))
+      EXPECT_TRUE(dfs::asserted(r, p, tamvire_sweep::q_site(p)));
     else
-      EXPECT_TRUE(dfs::answers(r) && r.out.empty()) << p << ": " << harness::describe(r);
+      EXPECT_TRUE(outcome::answered(r, "")) << p;
   }
 }
 
 struct LimitCase {
-  const char* program;
+  std::string program;
   long long n, m, q;
-  int line;  // 0: passes
-  const char* expr;
+  std::optional<tamvire_sweep::Site> site;  // empty: passes
 };
 
+// Each group build at its limits, and one past each of them (q == QUERIES
+// also one below).
+std::vector<LimitCase> limit_cases() {
+  using namespace tamvire_sweep;
+  std::vector<LimitCase> v;
+  for (const std::string& p : dfs::kPrograms) {
+    if (!programs::has_limit(p, "MAX_N")) continue;
+    const long long n = programs::limit(p, "MAX_N"), m = programs::limit(p, "MAX_M");
+    const bool exact = programs::has_limit(p, "QUERIES");
+    const long long q = programs::limit(p, exact ? "QUERIES" : "MAX_Q");
+    v.push_back({p, n, m, q, std::nullopt});
+    v.push_back({p, n + 1, 0, 1, n_site(p)});
+    v.push_back({p, 5, m + 1, 1, m_site(p)});
+    v.push_back({p, 5, 0, q + 1, q_site(p)});
+    if (exact) v.push_back({p, 5, 0, q - 1, q_site(p)});
+  }
+  return v;
+}
+
 TEST(TamvireDfs, GroupLimitsAtAndPastTheEdge) {
-  const LimitCase table[] = {
-      {"tamvire_group1", 1000, 1000, 1000, 0, ""},
-      {"tamvire_group1", 1001, 0, 1, 68, "n <= 1000"},
-      {"tamvire_group1", 5, 1001, 1, 69, "m <= 1000"},
-      {"tamvire_group1", 5, 0, 1001, 83, "q <= 1000"},
-      {"tamvire_group3", 100000, 100000, 100000, 0, ""},
-      {"tamvire_group3", 100001, 0, 1, 68, "n <= 100000"},
-      {"tamvire_group3", 5, 100001, 1, 69, "m <= 100000"},
-      {"tamvire_group3", 5, 0, 100001, 83, "q <= 100000"},
-      {"tamvire_group2", 100000, 100000, 1, 0, ""},
-      {"tamvire_group2", 100001, 0, 1, 68, "n <= 100000"},
-      {"tamvire_group2", 5, 100001, 1, 69, "m <= 100000"},
-      {"tamvire_group2", 5, 0, 0, 83, "q == 1"},
-      {"tamvire_group2", 5, 0, 2, 83, "q == 1"},
-  };
+  const std::vector<LimitCase> table = limit_cases();
+  ASSERT_FALSE(table.empty()) << "no group build in programs.cmake";
   gen::Rng rng(1104);
   for (const LimitCase& c : table) {
     // Edges and queries as many as the counts say, all readable.
@@ -155,14 +161,14 @@ TEST(TamvireDfs, GroupLimitsAtAndPastTheEdge) {
       int l = static_cast<int>(gen::uniform(rng, 1, span));
       t.queries.push_back({l, static_cast<int>(std::min<long long>(span, l + gen::uniform(rng, -1, 6)))});
     }
-    const auto r = harness::run_input(c.program, "tamvire", input(t.n, edges, t.queries));
-    SCOPED_TRACE(std::string(c.program) + " n " + std::to_string(c.n) + " m " +
+    const auto r = outcome::run(c.program, input(t.n, edges, t.queries));
+    SCOPED_TRACE(c.program + " n " + std::to_string(c.n) + " m " +
                  std::to_string(c.m) + " q " + std::to_string(c.q));
-    if (c.line == 0) {
-      EXPECT_TRUE(dfs::answers(r));
+    if (!c.site) {
+      EXPECT_TRUE(outcome::answered(r));
       EXPECT_EQ(tamvire_rule::check_output(t, r.out), "");
     } else {
-      EXPECT_TRUE(dfs::asserted(r, c.program, {c.line, c.expr}));
+      EXPECT_TRUE(dfs::asserted(r, c.program, *c.site));
     }
   }
 }
@@ -183,7 +189,7 @@ TEST(TamvireDfs, MissingAndUnwritableFiles) {
   // No input file: refused before anything is read, also by tamvire_group2,
   // whose q would otherwise stay 0 and fail "q == 1".
   for (const std::string& p : dfs::kPrograms)
-    EXPECT_TRUE(dfs::refused(harness::run(p, "tamvire", {}), p, "cannot open tamvire.in"));
+    EXPECT_TRUE(outcome::refused(harness::run(p, "tamvire", {}), p, "cannot open tamvire.in"));
   // The output cannot be created: refused before reading, so a limit the
   // input breaks is not reached.
   for (const std::string& p : dfs::kPrograms) {
@@ -226,15 +232,15 @@ TEST(TamvireDfs, Refusals) {
   };
   for (const Refusal& c : table)
     for (const std::string& p : dfs::kPrograms)
-      EXPECT_TRUE(dfs::refused(harness::run_input(p, "tamvire", c.in), p,
-                               p == "tamvire_band" ? c.band : c.window))
+      EXPECT_TRUE(outcome::refused(outcome::run(p, c.in), p,
+                                   programs::has_limit(p, "BAND") ? c.band : c.window))
           << p << " input: " << c.in;
   // A vertex far beyond the table in an edge more than 7 apart is not
   // stored and changes nothing.
   for (const std::string& p : dfs::kPrograms)
     dfs::expect_output(p, "5 2\n1 200000\n-9 3\n1\n1 5\n", "3 3 2 1\n");
   // The earlier lines of a refused test are cut away.
-  const auto r = harness::run_input("tamvire_window", "tamvire", "5 0\n2\n1 5\n0 3\n");
-  EXPECT_TRUE(dfs::refused(r, "tamvire_window",
+  const auto r = outcome::run("tamvire_window", "5 0\n2\n1 5\n0 3\n");
+  EXPECT_TRUE(outcome::refused(r, "tamvire_window",
                            "the searched vertices 0 .. 3 reach outside the table of vertices 1 .. 100179"));
 }
