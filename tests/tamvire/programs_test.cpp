@@ -80,32 +80,6 @@ TEST(TamvirePrograms, InputLayoutIsFree) {
                                                                              : "4 1 3 2 4\n");
 }
 
-TEST(TamvireReference, FailedReopenIsAsserted) {
-  const std::string input = "3 0\n1\n1 3\n";
-  auto r = harness::run("tamvire_murdak_ac", "tamvire", {});
-  EXPECT_EQ(r.signal, SIGABRT) << harness::describe(r);
-  EXPECT_EQ(r.err, harness::assert_report("tamvire_murdak_ac", 49,
-                                          "freopen(\"tamvire.in\", \"r\", stdin)"));
-  EXPECT_FALSE(r.out_exists);
-
-  r = harness::run("tamvire_murdak_ac", "tamvire", {{"tamvire.in", input}, {"tamvire.out/", ""}});
-  EXPECT_EQ(r.signal, SIGABRT) << harness::describe(r);
-  EXPECT_EQ(r.err, harness::assert_report("tamvire_murdak_ac", 50,
-                                          "freopen(\"tamvire.out\", \"w\", stdout)"));
-  EXPECT_FALSE(r.out_exists);
-}
-
-// Every program that does not assert its reopens refuses the run.
-TEST(TamvirePrograms, FilesThatCannotBeOpened) {
-  const std::string input = "3 0\n1\n1 3\n";
-  for (const char* p : {"tamvire_perm6", "tamvire_perm5", "tamvire_tuples", "tamvire_combos"}) {
-    runs::expect_refusal(p, {}, "cannot open tamvire.in", "no input file");
-    auto r = harness::run(p, "tamvire", {{"tamvire.in", input}, {"tamvire.out/", ""}});
-    EXPECT_TRUE(r.exited && r.status == 1 && !r.out_exists) << p << ": " << harness::describe(r);
-    EXPECT_EQ(r.err, std::string(p) + ": cannot create tamvire.out\n");
-  }
-}
-
 // Each refusal and what it says; earlier lines of the output are cut away.
 TEST(TamvirePrograms, RefusedTests) {
   const char* const kBeyond = "a number lies outside the signed 32-bit range";

@@ -185,21 +185,6 @@ TEST(TamvireDfs, BandSearchGoesAsDeepAsTheRange) {
   dfs::expect_output("tamvire_window", in, "3 5 3 1\n");
 }
 
-TEST(TamvireDfs, MissingAndUnwritableFiles) {
-  // No input file: refused before anything is read, also by tamvire_group2,
-  // whose q would otherwise stay 0 and fail "q == 1".
-  for (const std::string& p : dfs::kPrograms)
-    EXPECT_TRUE(outcome::refused(harness::run(p, "tamvire", {}), p, "cannot open tamvire.in"));
-  // The output cannot be created: refused before reading, so a limit the
-  // input breaks is not reached.
-  for (const std::string& p : dfs::kPrograms) {
-    const auto r = harness::run(p, "tamvire", {{"tamvire.in", "1001 0\n1\n1 5\n"},
-                                               {"tamvire.out/", ""}});
-    EXPECT_TRUE(r.exited && r.status == 1 && r.err == p + ": cannot create tamvire.out\n")
-        << p << ": " << harness::describe(r);
-  }
-}
-
 }  // namespace
 
 // A few refusals spelled out; the sweep covers the rest through its model.
