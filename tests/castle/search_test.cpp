@@ -82,17 +82,14 @@ TEST(CastleSearch, VeskAssertsItsLimitWithAnEmptyOutput) {
   const Outcome fails = asserted(castle::kVeskLine, castle::vesk_limit());
   const long long lo = programs::limit(kVesk, "MIN_X"), hi = programs::limit(kVesk, "MAX_X");
   check({
-      {kVesk, line(lo), answer(castle::rule(lo))},
-      {kVesk, line(hi), answer(castle::rule(hi))},
-      {kVesk, "1000000000\n", answer(44720)},
+      {kVesk, line(lo), answer(1)},
+      {kVesk, line(hi), answer(44720)},
       {kVesk, "999961560\n", answer(44720)},  // T(44720)
       {kVesk, "999961559\n", answer(44719)},
       {kVesk, line(lo - 1), fails},
       {kVesk, line(hi + 1), fails},
-      {kVesk, "0\n", fails},
       {kVesk, "-1\n", fails},
       {kVesk, "-9223372036854775808\n", fails},
-      {kVesk, "1000000001\n", fails},
       {kVesk, "9223372036854775807\n", fails},
   });
   // The output file is reopened before the assertion.

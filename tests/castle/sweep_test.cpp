@@ -3,6 +3,8 @@
 // program's reading call takes it (scanf "%lld" or std::cin, modelled by
 // tests/common/reading.hpp); a file that leaves no number is refused.
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "gen.hpp"
@@ -26,13 +28,15 @@ std::vector<std::string> crafted() {
   };
   // Each program's bounds, and one past them.
   for (const std::string& p : castle::programs())
-    for (const char* key : {"N_FROM", "N_TO", "MIN_X", "MAX_X"})
+    for (const auto& [key, past] : {std::pair{"N_FROM", -1}, {"N_TO", 1}, {"MIN_X", -1}, {"MAX_X", 1}})
       if (programs::has_limit(p, key))
-        for (long long d : {-1, 0, 1}) v.push_back(std::to_string(programs::limit(p, key) + d) + "\n");
+        for (long long d : {0, past}) v.push_back(std::to_string(programs::limit(p, key) + d) + "\n");
   const long long top = castle::T(programs::limit("castle_bsearch", "HI"));
   for (long long n : {top - 1, top, -programs::limit("castle_murdak_const", "N_TO") - 1,
                       -programs::limit("castle_murdak_const", "N_TO") - 2})
     v.push_back(std::to_string(n) + "\n");
+  std::sort(v.begin(), v.end());
+  v.erase(std::unique(v.begin(), v.end()), v.end());
   return v;
 }
 

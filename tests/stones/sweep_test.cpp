@@ -53,14 +53,18 @@ std::vector<Case> fixed_cases() {
       {hi - 2, hi - 3}, {-1, hi - 1}, {-2, hi - 1}, {0, hi}, {lo, -1}, {lo, 0}, {lo, hi, 0},
       {lo + 1, hi}};
   for (const auto& v : ends) c.push_back({stones::input(static_cast<long long>(v.size()), v), false});
-  // Coordinates at group 1's range ends and the brute force's starts, and past them.
+  // Coordinates at group 1's range ends and the brute force's starts, and
+  // past them (once where both ranges are the same).
+  std::vector<std::string> at_ends;
   for (const auto& [p, from, to] : {std::tuple{"stones_brask_subtask1", "MIN_COORD", "MAX_COORD"},
                                     std::tuple{"stones_brute_force", "START_FROM", "START_TO"}}) {
     const long long a = programs::limit(p, from), b = programs::limit(p, to);
     for (const std::vector<long long>& v : std::vector<std::vector<long long>>{
              {a, b}, {a - 1, b}, {a, b + 1}, {b + 1, b + 2}, {b, b + 2}, {a - 2, a - 1}})
-      c.push_back({stones::input(2, v), false});
+      if (std::find(at_ends.begin(), at_ends.end(), stones::input(2, v)) == at_ends.end())
+        at_ends.push_back(stones::input(2, v));
   }
+  for (const auto& in : at_ends) c.push_back({in, false});
   return c;
 }
 
