@@ -31,7 +31,7 @@ std::vector<long long> seeded_values(gen::Rng& rng, int count) {
         v.push_back(castle::T(gen::uniform(rng, 1, 4294967295)) + gen::uniform(rng, -1, 1));
         break;
       default:  // within vesk_50's limit and castle_murdak_sqrt's range
-        v.push_back(gen::uniform(rng, -3, i % 8 == 3 ? 1000000002 : kSqrtMax));
+        v.push_back(gen::uniform(rng, -3, i % 8 == 3 ? programs::limit("vesk_50", "MAX_X") + 2 : kSqrtMax));
     }
   }
   return v;
@@ -39,12 +39,12 @@ std::vector<long long> seeded_values(gen::Rng& rng, int count) {
 
 TEST(CastleAgreement, SeededValuesOverTheWholeRange) {
   gen::Rng rng(405);
-  for (long long n : seeded_values(rng, castle::kSanitized ? 40 : 160)) {
+  for (long long n : seeded_values(rng, outcome::kSanitized ? 40 : 160)) {
     std::map<std::string, std::string> by_rule;  // program -> output
-    for (const std::string p : castle::kPrograms) {
+    for (const std::string& p : castle::programs()) {
       if (p == "castle_murdak_sqrt" && n > kSqrtMax) continue;
-      auto r = harness::run_input(p, "castle", std::to_string(n) + "\n");
-      EXPECT_TRUE(castle::matches(r, castle::expected(p, n))) << p << " n = " << n;
+      auto r = outcome::run(p, std::to_string(n) + "\n");
+      EXPECT_TRUE(castle::matches(r, p, castle::expected(p, n))) << p << " n = " << n;
       if (castle::by_rule(p, n)) by_rule[p] = r.out;
     }
     for (const auto& [p, out] : by_rule)

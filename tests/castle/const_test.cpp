@@ -14,7 +14,7 @@ const std::string kConst = "castle_murdak_const";
 TEST(CastleConst, EverySmallNMatchesTheOracle) {
   // Covers the start from k = 1 (n <= 24), the first start values d - 5,
   // and every triangular number up to T(70).
-  const long long last = castle::kSanitized ? 500 : 2500;
+  const long long last = outcome::kSanitized ? 500 : 2500;
   for (long long n = 0; n <= last; ++n) EXPECT_TRUE(castle::runs_as(kConst, n)) << "n = " << n;
 }
 
@@ -26,12 +26,7 @@ TEST(CastleConst, AroundTriangularNumbersUpTo2To62) {
   for (long long a : {44720LL, 44721LL, 1414213562LL, 2000000000LL}) as.push_back(a);
   gen::Rng rng(401);
   for (int i = 0; i < 30; ++i) as.push_back(gen::uniform(rng, 70, 3037000499));
-  for (long long a : as) {
-    for (long long n : {castle::T(a) - 1, castle::T(a), castle::T(a) + 1}) {
-      if (n > castle::kMaxConst) continue;
-      EXPECT_TRUE(castle::runs_as(kConst, n)) << "a = " << a;
-    }
-  }
+  castle::around_triangular(kConst, as);
 }
 
 TEST(CastleConst, NamedValuesByteForByte) {
@@ -66,7 +61,7 @@ TEST(CastleConst, RefusesWhatTheEstimateCannotTake) {
       {"-\n", "a token in n is not a number"},
   };
   for (const auto& [in, why] : cases)
-    EXPECT_TRUE(castle::runs_as(kConst, in, castle::rejected(kConst, why)));
+    EXPECT_TRUE(castle::runs_as(kConst, in, castle::rejected(why)));
 }
 
 }  // namespace

@@ -36,10 +36,7 @@ TEST(CastleSearch, SmallValuesAndTriangularNeighbours) {
   for (int i = 0; i < 8; ++i) as.push_back(gen::uniform(rng, 5, 44720));
   for (const std::string& p : {kNarrow, kWide, kVesk}) {
     for (long long n : {1, 2, 3, 5, 6, 10, 1000000000}) EXPECT_TRUE(castle::runs_as(p, n)) << p;
-    for (long long a : as) {
-      EXPECT_TRUE(castle::runs_as(p, T(a))) << p << " a = " << a;
-      EXPECT_TRUE(castle::runs_as(p, T(a) - 1)) << p << " a = " << a;
-    }
+    castle::around_triangular(p, as, {0, -1});
   }
   check({{kNarrow, "1000000000\n", answer(44720)},
          {kWide, "1000000000\n", answer(44720)},
@@ -52,16 +49,11 @@ TEST(CastleSearch, LargeTriangularNeighbours) {
                                4294967295};
   gen::Rng rng(403);
   for (int i = 0; i < 10; ++i) as.push_back(gen::uniform(rng, 44721, 4294967295));
-  for (const std::string& p : {kNarrow, kWide}) {
-    for (long long a : as) {
-      EXPECT_TRUE(castle::runs_as(p, T(a))) << p << " a = " << a;
-      EXPECT_TRUE(castle::runs_as(p, T(a) - 1)) << p << " a = " << a;
-    }
-  }
+  for (const std::string& p : {kNarrow, kWide}) castle::around_triangular(p, as, {0, -1});
 }
 
 TEST(CastleSearch, NarrowBoundsByteForByte) {
-  const long long top = T(2000000000);  // 2000000001000000000
+  const long long top = T(programs::limit(kNarrow, "HI"));  // 2000000001000000000
   check({
       {kNarrow, "0\n", answer(1)},
       {kNarrow, "-1\n", answer(1)},
@@ -82,44 +74,45 @@ TEST(CastleSearch, WideBoundsByteForByte) {
       {kWide, "9223372034707292160\n", answer(4294967295)},  // T(2^32 - 1)
       {kWide, "9223372034707292159\n", answer(4294967294)},
       {kWide, "9223372036854775807\n", answer(4294967295)},  // 2^63 - 1
-      {kWide, "9223372036854775808\n", rejected(kWide, "a number lies outside the signed 64-bit range")},
+      {kWide, "9223372036854775808\n", rejected("a number lies outside the signed 64-bit range")},
   });
 }
 
 TEST(CastleSearch, VeskAssertsItsLimitWithAnEmptyOutput) {
-  const Outcome fails = asserted(kVesk, 16, castle::kVeskLimit);
+  const Outcome fails = asserted(castle::kVeskLine, castle::vesk_limit());
+  const long long lo = programs::limit(kVesk, "MIN_X"), hi = programs::limit(kVesk, "MAX_X");
   check({
-      {kVesk, "1\n", answer(1)},
-      {kVesk, "1000000000\n", answer(44720)},
+      {kVesk, line(lo), answer(1)},
+      {kVesk, line(hi), answer(44720)},
       {kVesk, "999961560\n", answer(44720)},  // T(44720)
       {kVesk, "999961559\n", answer(44719)},
-      {kVesk, "0\n", fails},
+      {kVesk, line(lo - 1), fails},
+      {kVesk, line(hi + 1), fails},
       {kVesk, "-1\n", fails},
       {kVesk, "-9223372036854775808\n", fails},
-      {kVesk, "1000000001\n", fails},
       {kVesk, "9223372036854775807\n", fails},
   });
   // The output file is reopened before the assertion.
-  auto r = harness::run_input(kVesk, "castle", "0\n");
+  auto r = outcome::run(kVesk, "0\n");
   EXPECT_TRUE(r.out_exists && r.out.empty()) << harness::describe(r);
 }
 
 TEST(CastleSearch, UnreadableNumbers) {
   // std::cin stores 0 for a word that is no number, the nearest end of the
   // range for a number beyond it; white space alone leaves nothing read.
-  const Outcome none_n = rejected(kNarrow, "the test ends early, in n");
-  const Outcome fails = asserted(kVesk, 16, castle::kVeskLimit);
+  const Outcome none_n = rejected("the test ends early, in n");
+  const Outcome fails = asserted(castle::kVeskLine, castle::vesk_limit());
   check({
       {kNarrow, "", none_n},
       {kNarrow, " \n", none_n},
       {kNarrow, "abc\n", answer(1)},
       {kNarrow, "99999999999999999999\n", answer(1999999999)},
       {kNarrow, "-99999999999999999999\n", answer(1)},
-      {kWide, "", rejected(kWide, "the test ends early, in n")},
+      {kWide, "", rejected("the test ends early, in n")},
       {kWide, "abc\n", answer(0)},
-      {kWide, "99999999999999999999\n", rejected(kWide, "a number lies outside the signed 64-bit range")},
+      {kWide, "99999999999999999999\n", rejected("a number lies outside the signed 64-bit range")},
       {kWide, "-99999999999999999999\n", answer(0)},
-      {kVesk, "\n\n", rejected(kVesk, "the test ends early, in n")},
+      {kVesk, "\n\n", rejected("the test ends early, in n")},
       {kVesk, "abc\n", fails},
       {kVesk, "99999999999999999999\n", fails},
       {kVesk, "-99999999999999999999\n", fails},

@@ -11,7 +11,6 @@ namespace {
 
 using castle::answer;
 using castle::rejected;
-using castle::T;
 
 const std::string kSqrt = "castle_murdak_sqrt";
 
@@ -29,19 +28,17 @@ TEST(CastleSqrt, TriangularNeighboursMatchTheOracle) {
   std::vector<long long> as = {2, 3, 4, 5, 6, 7, 44720, 44721, 100000};
   gen::Rng rng(404);
   for (int i = 0; i < 12; ++i) as.push_back(gen::uniform(rng, 8, 100000));
-  for (long long a : as) {
-    for (long long n : {T(a) - 1, T(a), T(a) + 1}) EXPECT_TRUE(castle::runs_as(kSqrt, n));
-  }
+  castle::around_triangular(kSqrt, as);
 }
 
 TEST(CastleSqrt, UnreadableNumbersAreRefused) {
   for (const std::string in : {"", " \n"})
-    EXPECT_TRUE(castle::runs_as(kSqrt, in, rejected(kSqrt, "the test ends early, in n")));
+    EXPECT_TRUE(castle::runs_as(kSqrt, in, rejected("the test ends early, in n")));
   for (const std::string in : {"abc\n", "+\n"})
-    EXPECT_TRUE(castle::runs_as(kSqrt, in, rejected(kSqrt, "a token in n is not a number")));
+    EXPECT_TRUE(castle::runs_as(kSqrt, in, rejected("a token in n is not a number")));
   for (const std::string in : {"9223372036854775808\n", "-9223372036854775809\n"}) {
     EXPECT_TRUE(castle::runs_as(
-        kSqrt, in, rejected(kSqrt, "a number lies outside the signed 64-bit range")));
+        kSqrt, in, rejected("a number lies outside the signed 64-bit range")));
   }
 }
 

@@ -1,57 +1,16 @@
 // Malformed and out-of-range files for every castle program: each run ends
 // by itself, and its outcome is the one expected for the number as the
-// program's reading call takes it (scanf "%lld" or std::cin).
+// program's reading call takes it (scanf "%lld" or std::cin, modelled by
+// tests/common/reading.hpp); a file that leaves no number is refused.
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "gen.hpp"
 #include "oracle.hpp"
 
 namespace {
-
-using castle::Outcome;
-
-// What the read leaves: nothing at all (white space only), no digits after
-// the optional sign, a number beyond the signed 64-bit range (std::cin then
-// stores the nearest end), or a value.
-struct Read {
-  enum Kind { kNothing, kNoDigits, kOverflow, kValue } kind;
-  long long value;
-};
-
-bool space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool digit(char c) { return c >= '0' && c <= '9'; }
-
-Read read_as_program(const std::string& in) {
-  std::size_t i = 0;
-  while (i < in.size() && space(in[i])) ++i;
-  if (i == in.size()) return {Read::kNothing, 0};
-  const bool negative = in[i] == '-';
-  if (in[i] == '-' || in[i] == '+') ++i;
-  if (i == in.size() || !digit(in[i])) return {Read::kNoDigits, 0};
-  const __int128 limit = (__int128)castle::kMax + (negative ? 1 : 0);
-  __int128 v = 0;
-  bool over = false;
-  for (; i < in.size() && digit(in[i]); ++i) {
-    v = v * 10 + (in[i] - '0');
-    if (v > limit) over = true, v = limit;
-  }
-  const long long value = negative ? (long long)-v : (long long)v;
-  return {over ? Read::kOverflow : Read::kValue, value};
-}
-
-Outcome expected_for(const std::string& p, const std::string& in) {
-  const Read r = read_as_program(in);
-  if (r.kind == Read::kNothing) return castle::rejected(p, "the test ends early, in n");
-  if (p == "castle_murdak_const" || p == "castle_murdak_sqrt") {  // scanf
-    if (r.kind == Read::kNoDigits) return castle::rejected(p, "a token in n is not a number");
-    if (r.kind == Read::kOverflow)
-      return castle::rejected(p, "a number lies outside the signed 64-bit range");
-  }
-  if (p == "castle_bsearch_wide" && r.kind == Read::kOverflow && r.value == castle::kMax)
-    return castle::rejected(p, "a number lies outside the signed 64-bit range");
-  return castle::expected(p, r.value);
-}
 
 std::vector<std::string> crafted() {
   std::vector<std::string> v = {
@@ -62,13 +21,22 @@ std::vector<std::string> crafted() {
       "9223372036854775807\n", "-9223372036854775808\n", "9223372036854775806\n",
       "-9223372036854775807\n", "9223372036854775808\n", "-9223372036854775809\n",
       "18446744073709551616\n", "99999999999999999999999999999999\n",
-      "-99999999999999999999999999999999\n", "4611686018427387903\n", "4611686018427387904\n",
-      "-4611686018427387904\n", "-4611686018427387905\n", "2147483647\n", "2147483648\n",
-      "-2147483648\n", "-2147483649\n", "4294967295\n", "4294967296\n", "1000000000\n",
-      "1000000001\n", "2000000000999999999\n", "2000000001000000000\n",
+      "-99999999999999999999999999999999\n", "2147483647\n", "2147483648\n",
+      "-2147483648\n", "-2147483649\n", "4294967295\n", "4294967296\n",
       std::string(60, '0') + "17\n", std::string(5000, '9') + "\n",
       "-" + std::string(5000, '9') + "\n",
   };
+  // Each program's bounds, and one past them.
+  for (const std::string& p : castle::programs())
+    for (const auto& [key, past] : {std::pair{"N_FROM", -1}, {"N_TO", 1}, {"MIN_X", -1}, {"MAX_X", 1}})
+      if (programs::has_limit(p, key))
+        for (long long d : {0, past}) v.push_back(std::to_string(programs::limit(p, key) + d) + "\n");
+  const long long top = castle::T(programs::limit("castle_bsearch", "HI"));
+  for (long long n : {top - 1, top, -programs::limit("castle_murdak_const", "N_TO") - 1,
+                      -programs::limit("castle_murdak_const", "N_TO") - 2})
+    v.push_back(std::to_string(n) + "\n");
+  std::sort(v.begin(), v.end());
+  v.erase(std::unique(v.begin(), v.end()), v.end());
   return v;
 }
 
@@ -87,14 +55,16 @@ std::vector<std::string> seeded(gen::Rng& rng, int count) {
 TEST(CastleSweep, MalformedAndOutOfRangeFiles) {
   gen::Rng rng(406);
   std::vector<std::string> inputs = crafted();
-  for (const auto& s : seeded(rng, castle::kSanitized ? 20 : 60)) inputs.push_back(s);
-  for (const std::string p : castle::kPrograms) {
+  for (const auto& s : seeded(rng, outcome::kSanitized ? 20 : 60)) inputs.push_back(s);
+  for (const std::string& p : castle::programs()) {
     for (const auto& in : inputs) {
-      const Read r = read_as_program(in);
       // castle_murdak_sqrt's rounds grow with sqrt(n): large n stay out.
-      if (p == "castle_murdak_sqrt" && r.kind == Read::kValue && r.value > 1000000000000LL)
-        continue;
-      EXPECT_TRUE(castle::runs_as(p, in, expected_for(p, in), 10)) << p;
+      const auto n = castle::number_read(p, in);
+      if (p == "castle_murdak_sqrt" && n && *n > 1000000000000LL) continue;
+      const auto r = outcome::run(p, in, 10);
+      EXPECT_TRUE(outcome::ended(r)) << p << " on [" << in.substr(0, 100) << "]";
+      EXPECT_TRUE(castle::matches(r, p, castle::expected_on(p, in)))
+          << p << " on [" << in.substr(0, 100) << "]";
     }
   }
 }

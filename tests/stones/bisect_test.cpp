@@ -8,9 +8,10 @@
 
 namespace {
 
-using stones::answer;
-using stones::rejected;
-using stones::runs_to;
+using stones::answers;
+using stones::asserts;
+using stones::refuses;
+
 
 const std::vector<std::string> kBoth = {"stones_bisect", "stones_first_hundred"};
 
@@ -30,7 +31,7 @@ TEST(StonesBisect, EdgeCasesByteForByte) {
       {"2\n-2147483648 -2147483647\n", 0},
   };
   for (const auto& p : kBoth)
-    for (const auto& c : cases) EXPECT_TRUE(runs_to(p, c.input, answer(c.expected)));
+    for (const auto& c : cases) EXPECT_TRUE(answers(p, c.input, c.expected));
 }
 
 // The 100 smallest stones 1000 apart, the other 50 consecutive.
@@ -40,8 +41,8 @@ TEST(StonesBisect, FirstHundredMissesALaterBestWindow) {
   for (int i = 0; i < 50; ++i) c.push_back(700000 + i);
   std::shuffle(c.begin(), c.end(), gen::Rng(150));
   const std::string in = stones::input(150, c);
-  EXPECT_TRUE(runs_to("stones_bisect", in, answer(100)));
-  EXPECT_TRUE(runs_to("stones_first_hundred", in, answer(149)));
+  EXPECT_TRUE(answers("stones_bisect", in, 100));
+  EXPECT_TRUE(answers("stones_first_hundred", in, 149));
 }
 
 // The best window starts at the 100th smallest stone (found) or at the
@@ -54,40 +55,41 @@ TEST(StonesBisect, FirstHundredTriesExactlyTheHundredSmallest) {
     c.push_back(500001);
     std::reverse(c.begin(), c.end());
     const std::string in = stones::input(lone + 2, c);
-    EXPECT_TRUE(runs_to("stones_bisect", in, answer(lone)));
-    EXPECT_TRUE(runs_to("stones_first_hundred", in, answer(lone == 99 ? 99 : 101)));
+    EXPECT_TRUE(answers("stones_bisect", in, lone));
+    EXPECT_TRUE(answers("stones_first_hundred", in, lone == 99 ? 99 : 101));
   }
 }
 
 TEST(StonesBisect, RefusesWhatItCannotAnswer) {
   for (const auto& p : kBoth) {
-    EXPECT_TRUE(runs_to(p, "-1\n", rejected(p, "n = -1 is a negative count")));
-    EXPECT_TRUE(runs_to(p, "-2147483648\n", rejected(p, "n = -2147483648 is a negative count")));
+    EXPECT_TRUE(refuses(p, "-1\n", "n = -1 is a negative count"));
+    EXPECT_TRUE(refuses(p, "-2147483648\n", "n = -2147483648 is a negative count"));
     // Refused where read, though a failed read would be let pass.
     for (const char* in : {"2147483648\n", "-2147483649\n", "3\n1 2 4294967296\n"})
-      EXPECT_TRUE(runs_to(p, in, rejected(p, stones::kWide)));
-    EXPECT_TRUE(runs_to(p, "1\n5 99999999999\n", answer(0)));  // never read
+      EXPECT_TRUE(refuses(p, in, stones::kWide));
+    EXPECT_TRUE(answers(p, "1\n5 99999999999\n", 0));  // never read
     EXPECT_TRUE(
-        runs_to(p, "100500\n", rejected(p, "n = 100500 lies beyond the table of 100499 stones")));
-    EXPECT_TRUE(runs_to(p, "2\n2147483647 2147483646\n",
-                        rejected(p, "stone 2147483646 + n = 2 lies outside the signed 32-bit range")));
+        refuses(p, "100500\n", "n = 100500 lies beyond the table of 100499 stones"));
+    EXPECT_TRUE(refuses(p, "2\n2147483647 2147483646\n",
+                        "stone 2147483646 + n = 2 lies outside the signed 32-bit range"));
   }
   // 101 stones whose largest only stones_bisect takes as a start.
   std::vector<long long> c(100);
   std::iota(c.begin(), c.end(), 0);
   c.push_back(2147483600);
   const std::string in = stones::input(101, c);
-  EXPECT_TRUE(runs_to("stones_bisect", in,
-                      rejected("stones_bisect", "stone 2147483600 + n = 101 lies outside the signed 32-bit range")));
-  EXPECT_TRUE(runs_to("stones_first_hundred", in, answer(1)));
+  EXPECT_TRUE(refuses("stones_bisect", in,
+                        "stone 2147483600 + n = 101 lies outside the signed 32-bit range"));
+  EXPECT_TRUE(answers("stones_first_hundred", in, 1));
 }
 
 TEST(StonesBisect, AnswersAFullTable) {
-  gen::Rng rng(100499);
-  const std::string in = gen::stones(rng, 100499, -100000, 100000);
-  const long long expected = stones::rule(stones::coords_of(in));
-  EXPECT_TRUE(runs_to("stones_bisect", in, answer(expected)));
-  EXPECT_TRUE(runs_to("stones_first_hundred", in, stones::model("stones_first_hundred", in)));
+  const int most = static_cast<int>(programs::limit("stones_bisect", "STONES"));
+  gen::Rng rng(most);
+  const std::string in = gen::stones(rng, most, -100000, 100000);
+  const stones::Test t = stones::read_test(in);
+  EXPECT_TRUE(answers("stones_bisect", in, stones::rule(t.coords())));
+  EXPECT_TRUE(stones::right_answer("stones_first_hundred", t, outcome::run("stones_first_hundred", in)));
 }
 
 }  // namespace

@@ -5,9 +5,10 @@
 
 namespace {
 
-using stones::answer;
-using stones::rejected;
-using stones::runs_to;
+using stones::answers;
+using stones::asserts;
+using stones::refuses;
+
 
 const std::string kBrute = "stones_brute_force";
 
@@ -26,16 +27,16 @@ TEST(StonesBruteForce, EdgeCasesByteForByte) {
       {"3\n-2147483648 2147483647 0\n", 2},
       {"4\n7 8\n", 2},                   // the missing two read as 0
   };
-  for (const auto& c : cases) EXPECT_TRUE(runs_to(kBrute, c.input, answer(c.expected)));
+  for (const auto& c : cases) EXPECT_TRUE(answers(kBrute, c.input, c.expected));
 }
 
 TEST(StonesBruteForce, RefusesWhatItCannotAnswer) {
-  EXPECT_TRUE(runs_to(kBrute, "", rejected(kBrute, "the test ends early, in n")));
-  EXPECT_TRUE(runs_to(kBrute, "-5\n1 2\n", rejected(kBrute, "n = -5 is a negative count")));
+  EXPECT_TRUE(refuses(kBrute, "", "the test ends early, in n"));
+  EXPECT_TRUE(refuses(kBrute, "-5\n1 2\n", "n = -5 is a negative count"));
   for (const char* in : {"4294967297\n", "2\n-2147483649 0\n"})
-    EXPECT_TRUE(runs_to(kBrute, in, rejected(kBrute, stones::kWide)));
-  EXPECT_TRUE(runs_to(kBrute, "2147483647\n",
-                      rejected(kBrute, "n = 2147483647 lies beyond the bound of 100000000 stones")));
+    EXPECT_TRUE(refuses(kBrute, in, stones::kWide));
+  EXPECT_TRUE(refuses(kBrute, "2147483647\n",
+                        "n = 2147483647 lies beyond the bound of 100000000 stones"));
 }
 
 }  // namespace

@@ -1,205 +1,189 @@
 #pragma once
-// Task stones in the tests: the answer rule (stones_rule.hpp), a reading
-// of a test as the programs' scanf "%d" calls read it, and the outcome each
-// program is expected to have on an input.
+// Task stones in the tests: a test as the programs' read_int calls take it
+// (tests/common/reading.hpp), the answer each program is expected to give
+// for it by the answer rule (tests/common/stones_rule.hpp) or, for the
+// partial programs, by what their method is meant to find, and the check
+// that holds for any run whatever the program's refusals are.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "harness.hpp"
+#include "outcome.hpp"
+#include "programs.hpp"
+#include "reading.hpp"
 #include "stones_rule.hpp"  // stones::rule
 
 namespace stones {
 
-// The same over the starts -10000 .. 10000 only (the brute force's).
-// A best one of these begins at a coordinate in range or at 10000.
-inline long long rule_in_range(const std::vector<int>& coords) {
-  const long long n = static_cast<long long>(coords.size());
-  std::vector<long long> starts{10000};
-  for (int x : coords)
-    if (-10000 <= x && x <= 10000) starts.push_back(x);
-  long long most = 0;
-  for (long long s : starts) {
-    long long in = 0;
-    for (int x : coords) in += (s <= x && x <= s + n - 1);
-    most = std::max(most, in);
+inline const std::vector<std::string>& programs() {
+  static const std::vector<std::string> v = programs::of_task("stones");
+  return v;
+}
+
+// A stones test as read_int reads it: scanf "%lld", a number beyond the
+// signed 32-bit range refused where it is read, a failed read leaving its
+// place as it was (0 for the coordinates, the count unset).
+struct Test {
+  std::optional<long long> count;  // empty when no number stood first
+  std::vector<int> read;           // the coordinates up to the last number that can be read
+  long long zeros = 0;             // the rest of the n, read as 0
+  int wide_at = -2;                // the first read beyond 32 bits: -1 the count, i coordinate i
+  std::vector<int> coords() const {
+    std::vector<int> c = read;
+    c.resize(read.size() + zeros, 0);
+    return c;
   }
+};
+
+inline Test read_test(const std::string& text) {
+  reading::Input in(text);
+  Test t;
+  auto wide = [](const reading::Number& v) {
+    return v.got == 1 && (v.value < INT_MIN || v.value > INT_MAX);
+  };
+  const reading::Number c = in.scan_number();
+  if (wide(c)) {
+    t.wide_at = -1;
+    return t;
+  }
+  if (c.got == 1) t.count = c.value;
+  const long long n = t.count.value_or(0);
+  // Each read that changes anything takes a byte: past size + 1 reads
+  // every one fails where the last did, and the rest read as 0.
+  const long long reads = std::min<long long>(n, static_cast<long long>(text.size()) + 1);
+  for (long long i = 0; i < reads; ++i) {
+    const reading::Number v = in.scan_number();
+    if (wide(v)) {
+      t.wide_at = static_cast<int>(i);
+      break;
+    }
+    t.read.push_back(v.got == 1 ? static_cast<int>(v.value) : 0);
+  }
+  if (t.wide_at == -2 && n > reads) t.zeros = n - reads;
+  return t;
+}
+
+inline std::vector<int> coords_of(const std::string& text) { return read_test(text).coords(); }
+
+// n minus the most coordinates in a window [s, s + n - 1] with s in
+// from .. to: the brute force's rule. A best s is an end of the range or
+// one at which a coordinate enters or leaves the window.
+inline long long rule_over_starts(const std::vector<int>& coords, long long from, long long to) {
+  const long long n = static_cast<long long>(coords.size());
+  std::vector<long long> c(coords.begin(), coords.end());
+  std::sort(c.begin(), c.end());
+  std::vector<long long> starts = {from, to};
+  for (long long x : c)
+    for (long long s : {x, x - n + 1}) starts.push_back(std::clamp(s, from, to));
+  long long most = 0;
+  for (long long s : starts)
+    most = std::max<long long>(most, std::upper_bound(c.begin(), c.end(), s + n - 1) -
+                                         std::lower_bound(c.begin(), c.end(), s));
   return n - most;
 }
 
-// The numbers of a file as successive scanf "%d" calls read them (glibc):
-// white space skipped, an optional sign, digits. A failed call stores
-// nothing and consumes a sign it saw, but not the character after it.
-// A number beyond the signed 32-bit range sets `wide` (the programs
-// refuse it where they read it).
-class Scanner {
- public:
-  explicit Scanner(std::string text) : s_(std::move(text)) {}
-  bool wide = false;
-  bool at_end = false;  // a failed call reached the end of the file
-  std::optional<int> next() {
-    while (p_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[p_]))) ++p_;
-    size_t q = p_;
-    if (q < s_.size() && (s_[q] == '+' || s_[q] == '-')) ++q;
-    if (q >= s_.size() || !std::isdigit(static_cast<unsigned char>(s_[q]))) {
-      at_end = q >= s_.size();
-      p_ = q;
-      return std::nullopt;
-    }
-    size_t e = q;
-    while (e < s_.size() && std::isdigit(static_cast<unsigned char>(s_[e]))) ++e;
-    long long v = 0;  // saturates past the 32-bit range
-    for (size_t d = q; d < e; ++d) v = std::min(v * 10 + (s_[d] - '0'), 1LL << 40);
-    if (s_[p_] == '-') v = -v;
-    p_ = e;
-    if (v < INT_MIN || v > INT_MAX) wide = true;
-    return static_cast<int>(wide ? 0 : v);
+// The most coordinates in a window starting at one of the `starts`
+// smallest coordinates, counted directly.
+inline long long most_from_smallest(const std::vector<int>& coords, long long starts) {
+  const long long n = static_cast<long long>(coords.size());
+  std::vector<long long> c(coords.begin(), coords.end());
+  std::sort(c.begin(), c.end());
+  long long most = 0;
+  for (long long i = 0; i < std::min(n, starts); ++i) {
+    long long in = 0;
+    for (long long x : c) in += c[i] <= x && x <= c[i] + n - 1;
+    most = std::max(most, in);
   }
-
- private:
-  std::string s_;
-  size_t p_ = 0;
-};
-
-// What a run is to show: an answer (the output file's bytes), a
-// rejection (one line on standard error, exit 1, empty output; with any
-// reason when `text` is the bare program name) or an assertion report
-// (abnormal end, nothing written).
-struct Outcome {
-  enum Kind { kAnswer, kRejected, kAsserted } kind;
-  std::string text;
-};
-
-inline Outcome answer(long long v) { return {Outcome::kAnswer, std::to_string(v) + "\n"}; }
-inline Outcome rejected(const std::string& program, const std::string& reason = "") {
-  return {Outcome::kRejected, reason.empty() ? program : program + ": " + reason + "\n"};
-}
-inline Outcome asserted(const std::string& program, int line, const std::string& expr) {
-  return {Outcome::kAsserted, harness::assert_report(program, line, expr)};
+  return most;
 }
 
-inline ::testing::AssertionResult matches(const harness::Result& r, const Outcome& e) {
-  bool ok = false;
-  switch (e.kind) {
-    case Outcome::kAnswer:
-      ok = r.exited && r.status == 0 && r.err.empty() && r.out_exists && r.out == e.text;
-      break;
-    case Outcome::kRejected: {
-      const bool any = e.text.find(':') == std::string::npos;  // a bare program name
-      const bool line = !r.err.empty() && r.err.back() == '\n' &&
-                        r.err.find('\n') == r.err.size() - 1;
-      ok = r.exited && r.status == 1 && r.out_exists && r.out.empty() && line &&
-           (any ? r.err.rfind(e.text + ": ", 0) == 0 && r.err.size() > e.text.size() + 3
-                : r.err == e.text);
-      break;
-    }
-    case Outcome::kAsserted:
-      ok = !r.exited && r.signal == SIGABRT && r.err == e.text && (!r.out_exists || r.out.empty());
-      break;
-  }
-  if (ok) return ::testing::AssertionSuccess();
-  static const char* kinds[] = {"answer", "rejection", "assertion"};
-  return ::testing::AssertionFailure() << "expected " << kinds[e.kind] << " [" << e.text
-                                       << "], got " << harness::describe(r);
+inline std::string line(long long v) { return std::to_string(v) + "\n"; }
+
+// What n = 0 prints: each program's start value.
+inline long long empty_answer(const std::string& program) {
+  if (program == "stones_bisect" || program == "stones_first_hundred") return 2000000000;
+  if (program == "stones_lower_bound") return 2147483647;
+  return 0;
 }
 
-// A row of a table of tests and their answers.
-struct AnswerCase {
-  const char* input;
-  long long expected;
-};
-
-// Runs `program` on "stones.in" = input and checks the outcome.
-inline ::testing::AssertionResult runs_to(const std::string& program, const std::string& input,
-                                          const Outcome& e) {
-  auto res = matches(harness::run_input(program, "stones", input), e);
-  if (!res) res << "\n  program " << program << ", input [" << input.substr(0, 200) << "]";
-  return res;
+// The bisect programs keep their count in a global: a file without one reads as n = 0.
+inline bool count_reads_as_zero(const std::string& program) {
+  return program == "stones_bisect" || program == "stones_first_hundred";
 }
 
-const std::vector<std::string> kPrograms = {
-    "stones_murdak_ok",   "stones_bisect",         "stones_first_hundred",
-    "stones_lower_bound", "stones_brask_subtask2", "stones_brask_subtask1",
-    "stones_brute_force"};
+// A group build's limits as asserted: line and expression text, from programs.cmake.
+inline std::string limit_n_text(const std::string& p) {
+  return programs::limit_text(p, "MIN_N") + " <= n && n <= " + programs::limit_text(p, "MAX_N");
+}
+inline std::string limit_coord_text(const std::string& p) {
+  return programs::limit_text(p, "MIN_COORD") + " <= stones[i] && stones[i] <= " +
+         programs::limit_text(p, "MAX_COORD");
+}
+const int kLimitNLine = 8, kLimitCoordLine = 12;
 
-const std::string kLimitN = "1 <= n && n <= 1000";
-const std::string kLimitCoord = "-10000 <= stones[i] && stones[i] <= 10000";
+// The assertion a group build is to report on `t`, if any: where the
+// count read, or a coordinate read before any beyond 32 bits, breaks the
+// group's limit.
+inline std::optional<std::pair<int, std::string>> broken_limit(const std::string& p, const Test& t) {
+  if (!programs::has_limit(p, "MAX_N") || !t.count) return std::nullopt;
+  const long long n = *t.count;
+  if (n < programs::limit(p, "MIN_N") || n > programs::limit(p, "MAX_N"))
+    return std::make_pair(kLimitNLine, limit_n_text(p));
+  if (!programs::has_limit(p, "MAX_COORD")) return std::nullopt;
+  std::vector<int> seen = t.read;
+  if (t.zeros > 0) seen.push_back(0);
+  for (int x : seen)
+    if (x < programs::limit(p, "MIN_COORD") || x > programs::limit(p, "MAX_COORD"))
+      return std::make_pair(kLimitCoordLine, limit_coord_text(p));
+  return std::nullopt;
+}
 
-// The outcome `program` is expected to have on `input`: its own reading,
-// its own refusals and assertions, its n = 0 value, and otherwise the
-// answer rule (over its own window starts for the partial programs).
-const std::string kWide = "a number lies outside the signed 32-bit range";
+// An answer of `program` to the test as read: exact by the rule, over
+// the brute force's starts for it, and for the partial program exact
+// where a best window starts at one of its first stones, else not below.
+inline ::testing::AssertionResult right_answer(const std::string& program, const Test& t,
+                                               const harness::Result& r) {
+  const std::vector<int> c = t.coords();
+  const long long n = static_cast<long long>(c.size());
+  if (n == 0) return outcome::answered(r, line(empty_answer(program)));
+  if (program == "stones_brute_force")
+    return outcome::answered(r, line(rule_over_starts(c, programs::limit(program, "START_FROM"),
+                                                      programs::limit(program, "START_TO"))));
+  const long long best = rule(c);
+  if (!programs::has_limit(program, "STARTS")) return outcome::answered(r, line(best));
+  const long long starts = programs::limit(program, "STARTS");
+  if (n <= starts || n - most_from_smallest(c, starts) == best)
+    return outcome::answered(r, line(best));
+  auto res = outcome::answered(r);
+  if (!res) return res;
+  if (r.out != line(std::atoll(r.out.c_str())) || std::atoll(r.out.c_str()) < best)
+    return ::testing::AssertionFailure() << "expected an answer of at least " << best << ", got ["
+                                         << r.out << "]";
+  return ::testing::AssertionSuccess();
+}
 
-inline Outcome model(const std::string& program, const std::string& input) {
-  Scanner in(input);
-  std::optional<int> count = in.next();
-  if (in.wide) return rejected(program, kWide);
-  const bool bisect = program == "stones_bisect" || program == "stones_first_hundred";
-  const bool group = program == "stones_brask_subtask2" || program == "stones_brask_subtask1";
-  if (!count && !bisect)
-    return rejected(program, in.at_end ? "the test ends early, in n" : "a token in n is not a number");
-  const long long n = count.value_or(0);
-  if (group && !(1 <= n && n <= 1000)) return asserted(program, 8, kLimitN);
-  if (n < 0) return rejected(program, "n = " + std::to_string(n) + " is a negative count");
-  const long long most = program == "stones_murdak_ok" ? 100010 : bisect ? 100499 : 100000000;
-  if (n > most)
-    return rejected(program, "n = " + std::to_string(n) + " lies beyond the " +
-                                 (most == 100000000 ? "bound" : "table") + " of " +
-                                 std::to_string(most) + " stones");
-  std::vector<int> c(n, 0);
-  for (long long i = 0; i < n; ++i) {
-    if (auto v = in.next()) c[i] = *v;
-    if (in.wide) return rejected(program, kWide);
-    if (program == "stones_brask_subtask1" && !(-10000 <= c[i] && c[i] <= 10000))
-      return asserted(program, 12, kLimitCoord);
-  }
-  std::vector<long long> s(c.begin(), c.end());
-  std::sort(s.begin(), s.end());
-  if (n == 0) {
-    if (bisect) return answer(2000000000);
-    if (program == "stones_lower_bound") return answer(2147483647);
-    return answer(0);
-  }
-  // The first window start tried whose limit stones[i] + n leaves 32 bits.
-  auto too_far = [&](long long starts) -> std::optional<Outcome> {
-    for (long long i = 0; i < starts; ++i)
-      if (s[i] + n > INT_MAX)
-        return rejected(program, "stone " + std::to_string(s[i]) + " + n = " +
-                                     std::to_string(n) + " lies outside the signed 32-bit range");
-    return std::nullopt;
-  };
-  if (program == "stones_murdak_ok") {
-    // The scan's last test for start j is the first stone past its
-    // window, when there is one: that difference must fit.
-    for (long long j = 0; j < n; ++j) {
-      auto past = std::lower_bound(s.begin(), s.end(), s[j] + n);
-      if (past != s.end() && *past - s[j] > INT_MAX)
-        return rejected(program, "stone " + std::to_string(*past) + " - stone " +
-                                     std::to_string(s[j]) + " lies outside the signed 32-bit range");
-    }
-  } else if (bisect) {
-    // Each start tried forms stones[i] + n once the search runs (n >= 2).
-    const long long starts = program == "stones_bisect" ? n : std::min(n, 100LL);
-    if (n >= 2)
-      if (auto r = too_far(starts)) return *r;
-    if (program == "stones_first_hundred") {
-      long long best = n;
-      for (long long i = 0; i < starts; ++i)
-        best = std::min<long long>(
-            best, n - (std::lower_bound(s.begin(), s.end(), s[i] + n) - s.begin() - i));
-      return answer(best);
-    }
-  } else if (program != "stones_brute_force") {
-    if (auto r = too_far(n)) return *r;
-  }
-  return answer(program == "stones_brute_force" ? rule_in_range(c) : rule(c));
+// What holds for any run of `program` on `input`: it ends by itself; a
+// group build asserts exactly where the input breaks its limit; otherwise
+// it refuses (one line, any reason) or, where the test as read has an
+// answer (a count read, not negative, within the program's table, no
+// number beyond 32 bits), answers it rightly.
+inline ::testing::AssertionResult holds(const std::string& program, const std::string& input,
+                                        const harness::Result& r) {
+  if (auto e = outcome::ended(r); !e) return e;
+  Test t = read_test(input);
+  if (auto limit = broken_limit(program, t)) return outcome::asserted(r, program, limit->first, limit->second);
+  if (outcome::refused(r, program)) return ::testing::AssertionSuccess();
+  const bool counted = t.count || count_reads_as_zero(program);
+  const long long n = t.count.value_or(0);
+  if (!counted || t.wide_at != -2 || n < 0 || n > programs::limit(program, "STONES"))
+    return outcome::refused(r, program);
+  return right_answer(program, t, r);
 }
 
 // A stones input: the count, then the coordinates.
@@ -210,12 +194,37 @@ inline std::string input(long long n, const std::vector<long long>& coords) {
   return s.str();
 }
 
-inline std::vector<int> coords_of(const std::string& text) {
-  Scanner in(text);
-  int n = in.next().value_or(0);
-  std::vector<int> c(std::max(n, 0), 0);
-  for (auto& x : c) x = in.next().value_or(0);
-  return c;
+// A run named in a failure message.
+inline std::string shown(const std::string& program, const std::string& input) {
+  return program + " on [" + input.substr(0, 200) + "]";
 }
+
+// The row checks of the tables: an exact answer, or a refusal with its reason.
+inline ::testing::AssertionResult answers(const std::string& program, const std::string& input,
+                                          long long v) {
+  auto res = outcome::answered(outcome::run(program, input), line(v));
+  if (!res) res << "\n  " << shown(program, input);
+  return res;
+}
+inline ::testing::AssertionResult refuses(const std::string& program, const std::string& input,
+                                          const std::string& reason) {
+  auto res = outcome::refused(outcome::run(program, input), program, reason);
+  if (!res) res << "\n  " << shown(program, input);
+  return res;
+}
+inline ::testing::AssertionResult asserts(const std::string& program, const std::string& input,
+                                          int at, const std::string& expr) {
+  auto res = outcome::asserted(outcome::run(program, input), program, at, expr);
+  if (!res) res << "\n  " << shown(program, input);
+  return res;
+}
+
+// A row of a table of tests and their answers.
+struct AnswerCase {
+  const char* input;
+  long long expected;
+};
+
+const std::string kWide = "a number lies outside the signed 32-bit range";
 
 }  // namespace stones

@@ -6,9 +6,10 @@
 
 namespace {
 
-using stones::answer;
-using stones::rejected;
-using stones::runs_to;
+using stones::answers;
+using stones::asserts;
+using stones::refuses;
+
 
 const std::string kRef = "stones_murdak_ok";
 
@@ -29,7 +30,7 @@ TEST(StonesReference, EdgeCasesByteForByte) {
       {"2\n-2147483648 -1\n", 1},
       {"3\n2147483647 2147483645 2147483600\n", 1},
   };
-  for (const auto& c : cases) EXPECT_TRUE(runs_to(kRef, c.input, answer(c.expected)));
+  for (const auto& c : cases) EXPECT_TRUE(answers(kRef, c.input, c.expected));
 }
 
 TEST(StonesReference, RefusesWhatItCannotAnswer) {
@@ -50,7 +51,7 @@ TEST(StonesReference, RefusesWhatItCannotAnswer) {
       {"3\n2147483647 -2147483648 0\n", "stone 0 - stone -2147483648 lies outside the signed 32-bit range"},
       {"2\n-2 2147483646\n", "stone 2147483646 - stone -2 lies outside the signed 32-bit range"},
   };
-  for (const auto& c : cases) EXPECT_TRUE(runs_to(kRef, c.input, rejected(kRef, c.reason)));
+  for (const auto& c : cases) EXPECT_TRUE(refuses(kRef, c.input, c.reason));
 }
 
 TEST(StonesReference, EqualsTheAnswerRuleOnRandomTests) {
@@ -59,15 +60,16 @@ TEST(StonesReference, EqualsTheAnswerRuleOnRandomTests) {
     const int n = static_cast<int>(gen::uniform(rng, 1, 40));
     const long long spread = t % 3 == 0 ? n : t % 3 == 1 ? 3 * n : 1000000000;
     const std::string in = gen::stones(rng, n, -spread, spread);
-    EXPECT_TRUE(runs_to(kRef, in, answer(stones::rule(stones::coords_of(in)))));
+    EXPECT_TRUE(answers(kRef, in, stones::rule(stones::coords_of(in))));
   }
 }
 
 TEST(StonesReference, AnswersAFullTable) {
-  gen::Rng rng(100010);
+  const int most = static_cast<int>(programs::limit(kRef, "STONES"));
+  gen::Rng rng(most);
   for (long long spread : {150000LL, 2000000000LL}) {
-    const std::string in = gen::stones(rng, 100010, -spread / 2, spread / 2);
-    EXPECT_TRUE(runs_to(kRef, in, answer(stones::rule(stones::coords_of(in)))));
+    const std::string in = gen::stones(rng, most, -spread / 2, spread / 2);
+    EXPECT_TRUE(answers(kRef, in, stones::rule(stones::coords_of(in))));
   }
 }
 

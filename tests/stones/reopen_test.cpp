@@ -10,27 +10,24 @@ const std::string kRef = "stones_murdak_ok";
 
 TEST(StonesReopen, ReferenceAssertsBothWithNothingWritten) {
   auto r = harness::run(kRef, "stones", {});
-  EXPECT_TRUE(stones::matches(
-      r, stones::asserted(kRef, 36, "freopen(\"stones.in\", \"r\", stdin)")));
+  EXPECT_TRUE(outcome::asserted(r, kRef, 36, "freopen(\"stones.in\", \"r\", stdin)"));
   EXPECT_FALSE(r.out_exists);
   r = harness::run(kRef, "stones", {{"stones.in", "1\n5\n"}, {"stones.out/", ""}});
-  EXPECT_TRUE(stones::matches(
-      r, stones::asserted(kRef, 37, "freopen(\"stones.out\", \"w\", stdout)")));
+  EXPECT_TRUE(outcome::asserted(r, kRef, 37, "freopen(\"stones.out\", \"w\", stdout)"));
 }
 
 TEST(StonesReopen, OthersRefuseAMissingInput) {
   // The output was created and stays empty.
-  for (const auto& p : stones::kPrograms) {
+  for (const auto& p : stones::programs()) {
     if (p == kRef) continue;
-    EXPECT_TRUE(stones::matches(harness::run(p, "stones", {}),
-                                stones::rejected(p, "cannot open stones.in")));
+    EXPECT_TRUE(outcome::refused(harness::run(p, "stones", {}), p, "cannot open stones.in"));
   }
 }
 
 TEST(StonesReopen, OthersRefuseAnOutputThatCannotBeCreated) {
   // Also where the input alone would be refused or asserted on: the
   // reopenings are checked before anything is read.
-  for (const auto& p : stones::kPrograms) {
+  for (const auto& p : stones::programs()) {
     if (p == kRef) continue;
     for (const char* in : {"3\n5 5 100\n", "-", "0\n"}) {
       const auto r = harness::run(p, "stones", {{"stones.in", in}, {"stones.out/", ""}});

@@ -1,8 +1,10 @@
 // A seeded sweep of malformed and out-of-range tests through every stones
 // program: each run must end by itself, without a crash or a sanitizer
-// report, with the outcome the program is expected to have (its answer
-// on the input as it reads it, its one-line refusal with an empty
-// output, or its assertion report).
+// report; a group build asserts exactly where the test breaks its limit;
+// otherwise the program refuses in one line with an empty output, or
+// answers the test as it reads it rightly (stones::holds).
+
+#include <tuple>
 
 #include "gen.hpp"
 #include "oracle.hpp"
@@ -39,15 +41,30 @@ std::vector<Case> fixed_cases() {
         "1 00000000000000000002147483647", "1 -0000000000000000002147483648", "2 5 -2147483648",
         "x 2147483648"})
     c.push_back({s, false});
-  for (long long n : {100010LL, 100011LL, 100499LL, 100500LL, 100000000LL})
-    c.push_back({num(n) + "\n1 2 3\n", true});
+  std::vector<long long> counts;
+  for (const auto& p : stones::programs())
+    for (long long d : {0, 1}) counts.push_back(programs::limit(p, "STONES") + d);
+  std::sort(counts.begin(), counts.end());
+  counts.erase(std::unique(counts.begin(), counts.end()), counts.end());
+  for (long long n : counts) c.push_back({num(n) + "\n1 2 3\n", true});
   const long long lo = -2147483648LL, hi = 2147483647LL;
   const std::vector<std::vector<long long>> ends = {
       {hi}, {lo}, {hi, lo}, {hi, hi}, {lo, lo}, {hi, hi - 1, hi - 2}, {hi - 1, hi - 2},
       {hi - 2, hi - 3}, {-1, hi - 1}, {-2, hi - 1}, {0, hi}, {lo, -1}, {lo, 0}, {lo, hi, 0},
-      {lo + 1, hi}, {-10000, 10000}, {-10001, 10000}, {-10000, 10001}, {10001, 10002},
-      {10000, 10000 + 2}, {-10000 - 2, -10001}};
+      {lo + 1, hi}};
   for (const auto& v : ends) c.push_back({stones::input(static_cast<long long>(v.size()), v), false});
+  // Coordinates at group 1's range ends and the brute force's starts, and
+  // past them (once where both ranges are the same).
+  std::vector<std::string> at_ends;
+  for (const auto& [p, from, to] : {std::tuple{"stones_brask_subtask1", "MIN_COORD", "MAX_COORD"},
+                                    std::tuple{"stones_brute_force", "START_FROM", "START_TO"}}) {
+    const long long a = programs::limit(p, from), b = programs::limit(p, to);
+    for (const std::vector<long long>& v : std::vector<std::vector<long long>>{
+             {a, b}, {a - 1, b}, {a, b + 1}, {b + 1, b + 2}, {b, b + 2}, {a - 2, a - 1}})
+      if (std::find(at_ends.begin(), at_ends.end(), stones::input(2, v)) == at_ends.end())
+        at_ends.push_back(stones::input(2, v));
+  }
+  for (const auto& in : at_ends) c.push_back({in, false});
   return c;
 }
 
@@ -99,18 +116,18 @@ TEST_P(StonesSweep, EveryInputEndsAsExpected) {
   int tried = 0;
   for (const auto& c : cases) {
     if (c.heavy && program == "stones_brute_force") continue;
-    if (c.heavy && program == "stones_lower_bound" && c.input.rfind("100000000\n", 0) == 0)
+    if (c.heavy && program == "stones_lower_bound" &&
+        stones::read_test(c.input).count == programs::limit(program, "STONES"))
       continue;  // accepted: 400 MB and 10^8 reads, too slow for a sweep
     ++tried;
-    const auto r = harness::run_input(program, "stones", c.input, 20);
-    ASSERT_FALSE(r.timed_out) << program << " on [" << c.input.substr(0, 100) << "]";
-    EXPECT_TRUE(stones::matches(r, stones::model(program, c.input)))
-        << program << " on [" << c.input.substr(0, 200) << "]";
+    const auto r = outcome::run(program, c.input, 20);
+    ASSERT_FALSE(r.timed_out) << stones::shown(program, c.input);
+    EXPECT_TRUE(stones::holds(program, c.input, r)) << stones::shown(program, c.input);
   }
   RecordProperty("inputs", tried);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, StonesSweep, ::testing::ValuesIn(stones::kPrograms),
+INSTANTIATE_TEST_SUITE_P(Programs, StonesSweep, ::testing::ValuesIn(stones::programs()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
