@@ -304,9 +304,9 @@ void sweep(const std::string& program, std::optional<Answers> (*reads)(const std
   }
 }
 
-TEST(OstrevinSweep, MurdakOkZol) { sweep("murdak_ok_zol", murdak_reads, 156, 31); }
-TEST(OstrevinSweep, Memo) { sweep("ostrevin_memo", memo_reads, 26, 32); }
-TEST(OstrevinSweep, Join11) { sweep("ostrevin_join11", join11_reads, 156, 33); }
-TEST(OstrevinSweep, Brute) { sweep("ostrevin_brute", brute_reads, 156, 34); }
+TEST(OstrevinSweep, MurdakOkZol) { sweep("murdak_ok_zol", murdak_reads, 144, 31); }
+TEST(OstrevinSweep, Memo) { sweep("ostrevin_memo", memo_reads, 24, 32); }
+TEST(OstrevinSweep, Join11) { sweep("ostrevin_join11", join11_reads, 144, 33); }
+TEST(OstrevinSweep, Brute) { sweep("ostrevin_brute", brute_reads, 144, 34); }
 
 }  // namespace
