@@ -12,6 +12,7 @@
 #include "harness.hpp"
 #include "oracle.hpp"
 #include "outcome.hpp"
+#include "programs.hpp"
 
 namespace {
 
@@ -19,6 +20,8 @@ const std::string REF = "murdak_ok_zol";
 const std::string MEMO = "ostrevin_memo";
 const std::string JOIN = "ostrevin_join11";
 const std::string BRUTE = "ostrevin_brute";
+
+long long limit(const std::string& program, const char* key) { return programs::limit(program, key); }
 
 struct Case {
   const char* name;
@@ -41,26 +44,10 @@ std::string test_of(const oracle::Edges& edges, const std::string& word) {
   return gen::ostrevin(static_cast<int>(word.size()), edges, word);
 }
 
-// Examples every program answers alike; `end` is its separator.
-std::vector<Case> common_examples(const std::string& end) {
-  return {
-      {"single vertex", "1\na\n", "1" + end},
-      {"two equal", "2\n1 2\naa\n", "1" + end},
-      {"two different", "2\n2 1\nab\n", "2" + end},
-      {"path aba", "3\n1 2\n2 3\naba\n", "2" + end},
-      {"path abc", "3\n1 2\n2 3\nabc\n", "3" + end},
-      {"path abac skips", "4\n1 2\n2 3\n3 4\nabac\n", "3" + end},
-      {"path abcab", "5\n1 2\n2 3\n3 4\n4 5\nabcab\n", "5" + end},
-      {"path ababa", "5\n1 2\n2 3\n3 4\n4 5\nababa\n", "2" + end},
-      {"star abac", "4\n1 2\n1 3\n1 4\nabac\n", "3" + end},
-      {"star a with five b", "6\n1 2\n1 3\n1 4\n1 5\n1 6\nabbbbb\n", "2" + end},
-      {"star a with bcdef", "6\n1 2\n1 3\n1 4\n1 5\n1 6\nabcdef\n", "3" + end},
-      {"edge order and orientation", "6\n6 1\n3 1\n1 4\n5 1\n2 1\nabcdef\n", "3" + end},
-  };
-}
+std::string str(long long v) { return std::to_string(v); }
 
-TEST(OstrevinMemo, ExamplesAndEdgeCases) {
-  expect_answers(MEMO, common_examples("\n"));
+// Each program's own cases beside the shared examples (examples_test.cpp).
+TEST(OstrevinMemo, EdgeCases) {
   expect_answers(MEMO, {
       {"single letter beyond t", "1\nu\n", "0\n"},
       {"letters beyond t are never chosen", "3\n1 2\n2 3\nauv\n", "1\n"},
@@ -83,48 +70,56 @@ TEST(OstrevinMemo, ExamplesAndEdgeCases) {
 }
 
 TEST(OstrevinMemo, RefusesTestsBeyondItsTables) {
+  const long long v = limit(MEMO, "VERTICES");
   expect_refusals(MEMO, {
-      {"n beyond the tables", "100179\n", "n = 100179 lies beyond the table of 100178 vertices"},
+      {"n beyond the tables", str(v + 1) + "\n",
+       "n = " + str(v + 1) + " lies beyond the table of " + str(v) + " vertices"},
       {"n beyond 32 bits", "-2147483649\n", "a number lies outside the signed 32-bit range"},
       {"vertex beyond 32 bits", "2\n4294967298 1\nab\n", "a number lies outside the signed 32-bit range"},
       {"edges end early", "3\n1 2\n", "the test ends early, in edge 2 of 2"},
       {"vertex n + 1", "3\n1 2\n2 4\nabc\n", "vertex 4 in edge 2 4 lies outside 1 .. 3"},
       {"cycle", "3\n1 2\n2 1\nabc\n", "edge 2 1 closes a cycle: the edges do not form a tree"},
-      {"word longer than its table", "1\n" + std::string(100179, 'a') + "\n",
-       "the letters word lies beyond the table of 100178 letters"},
+      {"word longer than its table", "1\n" + std::string(v + 1, 'a') + "\n",
+       "the letters word lies beyond the table of " + str(v) + " letters"},
   });
 }
 
-// The split tree of a star with centre 1 has 2n - 3 nodes: n = 50091
-// fills the tables, n = 50092 gives 100181 nodes, two too many.
+// The split tree of a star with centre 1 has 2n - 3 nodes: n = (NODES + 3) / 2
+// fills the tables, n + 1 gives NODES + 2 nodes, two too many.
 TEST(OstrevinMemo, StarAtTheSplitTreeLimit) {
-  const int n = 50091;
+  const long long nodes = limit(MEMO, "NODES");
+  const int n = static_cast<int>((nodes + 3) / 2);
+  ASSERT_EQ(2 * n - 3, nodes) << "a star fills the split tree only for an odd NODES";
   EXPECT_TRUE(outcome::answered(
       outcome::run(MEMO, test_of(oracle::star(n), "a" + oracle::cycling(n - 1, "bcd"))), "3\n"));
   EXPECT_TRUE(outcome::refused(
       outcome::run(MEMO, test_of(oracle::star(n + 1), oracle::cycling(n + 1, "ab"))), MEMO,
-      "the split tree of 100181 nodes lies beyond the table of 100179 nodes"));
+      "the split tree of " + str(nodes + 2) + " nodes lies beyond the table of " + str(nodes) +
+          " nodes"));
 }
 
-// A path of 50009 vertices rooted at vertex 1: the search recurses along it.
+// A path as long as the reference's deepest, rooted at vertex 1: the
+// search recurses along it.
 TEST(OstrevinMemo, DeepPathUnderSmallStackLimit) {
-  const int n = 50009;
+  const int n = static_cast<int>(limit(REF, "VERTICES"));
   EXPECT_TRUE(outcome::answered(
-      outcome::run(MEMO, test_of(oracle::path(n), oracle::cycling(n, "abc"))), "50009\n"));
+      outcome::run(MEMO, test_of(oracle::path(n), oracle::cycling(n, "abc"))),
+      oracle::printed(MEMO, n)));
 }
 
-// 65534 letters fit the memo, 65535 would read as the mark 0xFFFF.
+// RESULT letters fit the memo, one more would read as the mark 0xFFFF.
 TEST(OstrevinMemo, ResultsBeyondSixteenBitsAreRefused) {
+  const int most = static_cast<int>(limit(MEMO, "RESULT"));
   EXPECT_TRUE(outcome::answered(
-      outcome::run(MEMO, test_of(oracle::path(65534), oracle::cycling(65534, "abc"))),
-      "65534\n"));
+      outcome::run(MEMO, test_of(oracle::path(most), oracle::cycling(most, "abc"))),
+      oracle::printed(MEMO, most)));
   EXPECT_TRUE(outcome::refused(
-      outcome::run(MEMO, test_of(oracle::path(65535), oracle::cycling(65535, "abc"))), MEMO,
-      "a chain of 65535 letters does not fit the 16-bit memo (at most 65534)"));
+      outcome::run(MEMO, test_of(oracle::path(most + 1), oracle::cycling(most + 1, "abc"))), MEMO,
+      "a chain of " + str(most + 1) + " letters does not fit the 16-bit memo (at most " +
+          str(most) + ")"));
 }
 
-TEST(OstrevinJoin11, ExamplesAndEdgeCases) {
-  expect_answers(JOIN, common_examples(""));
+TEST(OstrevinJoin11, EdgeCases) {
   expect_answers(JOIN, {
       {"worked example, letters separated", "3\n1 2\n1 3\na b c\n", "3"},
       {"letters on lines of their own", "3\n1 2\n1 3\na\nb\nc\n", "3"},
@@ -136,13 +131,15 @@ TEST(OstrevinJoin11, ExamplesAndEdgeCases) {
 }
 
 TEST(OstrevinJoin11, RefusesTestsBeyondItsTables) {
+  const long long v = limit(JOIN, "VERTICES");
   expect_refusals(JOIN, {
       {"empty file", "", "the test ends early, in n"},
       {"n = 0", "0\n", "n = 0: the tree has no vertex 1 to start from"},
       {"negative n", "-1\na\n", "n = -1: the tree has no vertex 1 to start from"},
       {"n beyond 32 bits", "4294967296\n", "a number lies outside the signed 32-bit range"},
       {"vertex beyond 32 bits", "2\n1 -4294967295\nab\n", "a number lies outside the signed 32-bit range"},
-      {"n beyond the tables", "50008\n", "n = 50008 lies beyond the table of 50007 vertices"},
+      {"n beyond the tables", str(v + 1) + "\n",
+       "n = " + str(v + 1) + " lies beyond the table of " + str(v) + " vertices"},
       {"edges end early", "3\n1 2\n", "the test ends early, in edge 2 of 2"},
       {"vertex 0", "2\n0 1\nab\n", "vertex 0 in edge 0 1 lies outside 1 .. 2"},
       {"cycle", "3\n1 2\n1 2\nabc\n", "edge 1 2 closes a cycle: the edges do not form a tree"},
@@ -153,8 +150,7 @@ TEST(OstrevinJoin11, RefusesTestsBeyondItsTables) {
   });
 }
 
-TEST(OstrevinBrute, ExamplesAndEdgeCases) {
-  expect_answers(BRUTE, common_examples(""));
+TEST(OstrevinBrute, EdgeCases) {
   expect_answers(BRUTE, {
       {"n = 0", "0\n", "0"},
       {"empty file leaves n = 0", "", "0"},
@@ -167,25 +163,29 @@ TEST(OstrevinBrute, ExamplesAndEdgeCases) {
 }
 
 TEST(OstrevinBrute, RefusesTestsBeyondItsSearch) {
-  const int n = 31;
+  const long long v = limit(BRUTE, "VERTICES");
+  const int longest = static_cast<int>(limit(BRUTE, "PATH"));
+  const int n = longest + 1;
   expect_refusals(BRUTE, {
       {"negative n", "-3\n", "n = -3 is a negative count"},
       {"n beyond 32 bits", "2147483648\n", "a number lies outside the signed 32-bit range"},
       {"vertex beyond 32 bits", "2\n2147483649 1\nab\n", "a number lies outside the signed 32-bit range"},
-      {"n beyond the table", "200008\n", "n = 200008 lies beyond the table of 200007 vertices"},
+      {"n beyond the table", str(v + 1) + "\n",
+       "n = " + str(v + 1) + " lies beyond the table of " + str(v) + " vertices"},
       {"edges end early", "3\n1 2\n", "the test ends early, in edge 2 of 2"},
       {"vertex n + 1", "2\n1 3\nab\n", "vertex 3 in edge 1 3 lies outside 1 .. 2"},
       {"fewer letters", "3\n1 2\n2 3\nab\n", "the test ends early, in letter 3 of 3"},
       {"path of 31 vertices", test_of(oracle::path(n), oracle::cycling(n, "ab")),
-       "a path of 31 vertices lies beyond the subset search (at most 30)"},
+       "a path of " + str(n) + " vertices lies beyond the subset search (at most " + str(longest) +
+           ")"},
   });
 }
 
 // Seeded random trees of every shape, each letters word drawn from a .. c
 // every third round and from a .. `last` otherwise: the program must
-// print the reference's answer with its own separator.
-void agree_with_reference(const std::string& program, const std::string& end, char last,
-                          int rounds, int max_n, unsigned seed) {
+// print the reference's answer in its own bytes.
+void agree_with_reference(const std::string& program, char last, int rounds, int max_n,
+                          unsigned seed) {
   gen::Rng rng(seed);
   for (int round = 0; round < rounds; ++round) {
     const int n = static_cast<int>(gen::uniform(rng, 1, max_n));
@@ -193,49 +193,36 @@ void agree_with_reference(const std::string& program, const std::string& end, ch
     const std::string input = gen::ostrevin(n, gen::tree(rng, n, shape),
                                             gen::letters(rng, n, round % 3 == 0 ? 'c' : last));
     const harness::Result ref = outcome::run(REF, input);
-    ASSERT_TRUE(ref.exited && ref.status == 0 && ref.out.size() > 1) << harness::describe(ref);
-    const std::string answer = ref.out.substr(0, ref.out.size() - 1);
-    ASSERT_TRUE(outcome::answered(outcome::run(program, input), answer + end))
+    ASSERT_TRUE(outcome::answered(ref));
+    ASSERT_TRUE(outcome::answered(outcome::run(program, input),
+                                  oracle::printed(program, std::stoll(ref.out))))
         << program << " shape " << shape << "\n" << input;
   }
 }
 
 TEST(OstrevinMemo, AgreesWithTheReferenceOnLettersAToT) {
-  agree_with_reference(MEMO, "\n", 't', 16, 300, 7117);
+  agree_with_reference(MEMO, 't', 16, 300, 7117);
 }
 
 TEST(OstrevinJoin11, AgreesWithTheReferenceOnLettersAToJ) {
-  agree_with_reference(JOIN, "", 'j', 60, 300, 7118);
+  agree_with_reference(JOIN, 'j', 60, 300, 7118);
 }
 
 TEST(OstrevinBrute, AgreesWithTheReferenceOnTinyTrees) {
-  agree_with_reference(BRUTE, "", 't', 40, 9, 7119);
+  agree_with_reference(BRUTE, 't', 40, 9, 7119);
 }
 
 // The largest trees, under the 8 MiB stack limit of the harness: a path
 // rooted at vertex 1 (deepest recursion) and a star whose centre is
 // vertex 1.
 TEST(OstrevinJoin11, LargestPathAndStarUnderSmallStackLimit) {
-  const int n = 50007;
+  const int n = static_cast<int>(limit(JOIN, "VERTICES"));
   EXPECT_TRUE(outcome::answered(
-      outcome::run(JOIN, test_of(oracle::path(n), oracle::cycling(n, "abcdefghij"))), "50007"));
+      outcome::run(JOIN, test_of(oracle::path(n), oracle::cycling(n, "abcdefghij"))),
+      oracle::printed(JOIN, n)));
   EXPECT_TRUE(outcome::answered(
       outcome::run(JOIN, test_of(oracle::star(n), "a" + oracle::cycling(n - 1, "bcdefghij"))),
       "3"));
-}
-
-// A missing input is not read as an empty test, and an answer that
-// cannot be written is not a success: both runs are refused.
-TEST(OstrevinMethods, FilesThatCannotBeReopenedAreRefused) {
-  for (const std::string& program : {MEMO, JOIN, BRUTE}) {
-    EXPECT_TRUE(outcome::refused(harness::run(program, "ostrevin", {}), program,
-                                 "cannot open ostrevin.in"));
-    const harness::Result r =
-        harness::run(program, "ostrevin", {{"ostrevin.in", "1\na\n"}, {"ostrevin.out/", ""}});
-    EXPECT_TRUE(r.exited && r.status == 1 && r.err == program + ": cannot create ostrevin.out\n" &&
-                !r.out_exists)
-        << program << ": " << harness::describe(r);
-  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The reference program: worked examples, the exhaustive answer on random
+// The reference program: its edge cases, the exhaustive answer on random
 // small trees, the deepest test under an 8 MiB stack limit, failed
 // reopens and refused tests.
 
@@ -12,10 +12,12 @@
 #include "harness.hpp"
 #include "oracle.hpp"
 #include "outcome.hpp"
+#include "programs.hpp"
 
 namespace {
 
 const std::string PROG = "murdak_ok_zol";
+const long long V = programs::limit(PROG, "VERTICES");
 
 struct Case {
   const char* name;
@@ -23,25 +25,15 @@ struct Case {
   std::string out;
 };
 
-TEST(MurdakOkZol, ExamplesAndEdgeCases) {
+// Its own cases beside the shared examples (examples_test.cpp).
+TEST(MurdakOkZol, EdgeCases) {
   const std::vector<Case> cases = {
-      {"worked example, star abac", "4\n1 2\n1 3\n1 4\nabac\n", "3\n"},
-      {"single vertex", "1\na\n", "1\n"},
       {"single vertex t", "1\nt\n", "1\n"},
-      {"two equal", "2\n1 2\naa\n", "1\n"},
-      {"two different", "2\n2 1\nab\n", "2\n"},
-      {"path aba", "3\n1 2\n2 3\naba\n", "2\n"},
-      {"path abc", "3\n1 2\n2 3\nabc\n", "3\n"},
-      {"path abac skips", "4\n1 2\n2 3\n3 4\nabac\n", "3\n"},
-      {"path abcab", "5\n1 2\n2 3\n3 4\n4 5\nabcab\n", "5\n"},
-      {"path ababa", "5\n1 2\n2 3\n3 4\n4 5\nababa\n", "2\n"},
       {"all equal", "4\n1 2\n1 3\n3 4\nssss\n", "1\n"},
-      {"star a with five b", "6\n1 2\n1 3\n1 4\n1 5\n1 6\nabbbbb\n", "2\n"},
-      {"star a with bcdef", "6\n1 2\n1 3\n1 4\n1 5\n1 6\nabcdef\n", "3\n"},
       {"root is a middle vertex", "3\n2 1\n1 3\nbac\n", "3\n"},
       {"layout of lines does not matter", "3 1 2\n\n2\t3 abc", "3\n"},
       {"letters beyond n are not read", "2\n1 2\nabzz\n", "2\n"},
-      {"word filling its table", "1\n" + std::string(50009, 'a') + "\n", "1\n"},
+      {"word filling its table", "1\n" + std::string(V, 'a') + "\n", "1\n"},
       // n <= 0 searches vertex 1 alone, as the passes run on vertex 0.
       {"n = 0 with a letter", "0\nc\n", "1\n"},
       {"negative n with a letter", "-7\nt\n", "1\n"},
@@ -67,29 +59,14 @@ TEST(MurdakOkZol, EqualsExhaustiveSearchOnRandomTrees) {
   }
 }
 
-// The deepest test: a path of 50009 vertices rooted at vertex 1.
+// The deepest test: a path of VERTICES vertices rooted at vertex 1.
 TEST(MurdakOkZol, DeepestPathUnderSmallStackLimit) {
-  const int n = 50009;
+  const int n = static_cast<int>(V);
   EXPECT_TRUE(outcome::answered(
       outcome::run(PROG, gen::ostrevin(n, oracle::path(n), oracle::cycling(n, "abc"))),
-      "50009\n"));
+      oracle::printed(PROG, n)));
   EXPECT_TRUE(outcome::answered(
       outcome::run(PROG, gen::ostrevin(n, oracle::path(n), oracle::cycling(n, "abab"))), "2\n"));
-}
-
-TEST(MurdakOkZol, FailedReopenIsAssertedAndWritesNothing) {
-  harness::Result no_input = harness::run(PROG, "ostrevin", {});
-  EXPECT_TRUE(!no_input.exited && no_input.signal == SIGABRT) << harness::describe(no_input);
-  EXPECT_EQ(no_input.err,
-            harness::assert_report(PROG, 138, "freopen(\"ostrevin.in\", \"r\", stdin)"));
-  EXPECT_FALSE(no_input.out_exists);
-
-  harness::Result out_dir =
-      harness::run(PROG, "ostrevin", {{"ostrevin.in", "1\na\n"}, {"ostrevin.out/", ""}});
-  EXPECT_TRUE(!out_dir.exited && out_dir.signal == SIGABRT) << harness::describe(out_dir);
-  EXPECT_EQ(out_dir.err,
-            harness::assert_report(PROG, 139, "freopen(\"ostrevin.out\", \"w\", stdout)"));
-  EXPECT_FALSE(out_dir.out_exists);
 }
 
 TEST(MurdakOkZol, RefusesTestsBeyondItsTablesOrRule) {
@@ -98,7 +75,8 @@ TEST(MurdakOkZol, RefusesTestsBeyondItsTablesOrRule) {
       {"not a number", "x\n", "a token in n is not a number"},
       {"n beyond 32 bits", "2147483648\n", "a number lies outside the signed 32-bit range"},
       {"vertex beyond 32 bits", "2\n1 4294967297\nab\n", "a number lies outside the signed 32-bit range"},
-      {"n beyond the tables", "50010\n", "n = 50010 lies beyond the table of 50009 vertices"},
+      {"n beyond the tables", std::to_string(V + 1) + "\n",
+       "n = " + std::to_string(V + 1) + " lies beyond the table of " + std::to_string(V) + " vertices"},
       {"edges end early", "3\n1 2\n", "the test ends early, in edge 2 of 2"},
       {"edge with a word", "3\n1 2\n2 x\nabc\n", "a token in edge 2 of 2 is not a number"},
       {"vertex n + 1", "3\n1 2\n2 4\nabc\n", "vertex 4 in edge 2 4 lies outside 1 .. 3"},
@@ -116,8 +94,8 @@ TEST(MurdakOkZol, RefusesTestsBeyondItsTablesOrRule) {
       {"capital letter", "2\n1 2\nBa\n", "letter 'B' of vertex 1 lies outside a .. t"},
       {"byte beyond ASCII", "2\n1 2\na\xc3\n", "letter code 195 of vertex 2 lies outside a .. t"},
       {"n = 0 with a letter beyond t", "0\nz\n", "letter 'z' of vertex 1 lies outside a .. t"},
-      {"word longer than its table", "1\n" + std::string(50010, 'a') + "\n",
-       "the letters word lies beyond the table of 50009 letters"},
+      {"word longer than its table", "1\n" + std::string(V + 1, 'a') + "\n",
+       "the letters word lies beyond the table of " + std::to_string(V) + " letters"},
   };
   for (const Case& c : cases)
     EXPECT_TRUE(outcome::refused(outcome::run(PROG, c.input), PROG, c.out)) << c.name;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -92,6 +93,14 @@ inline std::vector<int> letters(const std::string& word, char first = 'a', char 
 inline int answer(int n, const Edges& edges, const std::string& word, char first = 'a',
                   char last = 't') {
   return answer(n, edges, letters(word, first, last));
+}
+
+// The bytes of an answer as `program` writes them: the reference and
+// ostrevin_memo end the number with a line break, the others with nothing.
+inline std::string printed(const std::string& program, long long answer) {
+  if (program == "murdak_ok_zol" || program == "ostrevin_memo") return std::to_string(answer) + "\n";
+  if (program == "ostrevin_join11" || program == "ostrevin_brute") return std::to_string(answer);
+  throw std::logic_error("no answer format for " + program);
 }
 
 // A path 1-2-..-n in file order.
