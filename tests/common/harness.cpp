@@ -20,13 +20,6 @@ namespace fs = std::filesystem;
 namespace harness {
 namespace {
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 void spit(const fs::path& p, const std::string& bytes) {
   std::ofstream out(p, std::ios::binary);
   out << bytes;
@@ -40,6 +33,13 @@ fs::path fresh_directory() {
 }
 
 }  // namespace
+
+std::string slurp(const std::string& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
 
 bool memcheck() {
   const char* v = std::getenv("MEMCHECK");

@@ -30,6 +30,9 @@ using File = std::pair<std::string, std::string>;
 // under valgrind's memcheck, quiet, so that its log holds only reports.
 bool memcheck();
 
+// All bytes of a file; empty when it cannot be read.
+std::string slurp(const std::string& path);
+
 // Path of a program in the programs' folder; a name with a '/' is a path.
 std::string binary(const std::string& program);
 

@@ -4,21 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "harness.hpp"
 #include "programs.hpp"
 
 namespace {
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 TEST(Programs, TheProgramsFolderHoldsExactlyTheListedPrograms) {
   std::vector<std::string> found;
@@ -35,13 +27,13 @@ TEST(Programs, TheProgramsFolderHoldsExactlyTheListedPrograms) {
 // makes from programs.cmake (build/programs.md): copy it there after an
 // edit of the list.
 TEST(Programs, TheReadmeTableIsTheListed) {
-  const std::string readme = slurp(SOURCE_DIR "/README.md");
+  const std::string readme = harness::slurp(SOURCE_DIR "/README.md");
   const std::string begin = "<!-- programs.cmake -->\n", end = "<!-- end -->\n";
   const size_t from = readme.find(begin), to = readme.find(end);
   ASSERT_NE(from, std::string::npos) << "README.md has no marker " << begin;
   ASSERT_NE(to, std::string::npos) << "README.md has no marker " << end;
   EXPECT_EQ(readme.substr(from + begin.size(), to - from - begin.size()),
-            slurp(BUILD_DIR "/programs.md"));
+            harness::slurp(BUILD_DIR "/programs.md"));
 }
 
 }  // namespace
