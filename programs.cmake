@@ -13,7 +13,9 @@
 # (meant to fail some tests), slow (meant to run out of time on large
 # tests). LIMITS keys: VERTICES, STONES the most a program's tables hold;
 # WINDOW the vertices a query searches; KEYS_FROM, KEYS_TO the vertex range
-# with unique edge keys; PATH the longest path searched; START_FROM,
+# with unique edge keys; BAND the farthest pair the whole-range search
+# follows; NODES the split tree's table; RESULT the largest answer the memo
+# holds; PATH the longest path searched; START_FROM,
 # START_TO, STARTS the window starts tried; LO, HI the search bounds;
 # N_FROM, N_TO the numbers taken.
 
