@@ -51,7 +51,6 @@
 #include <cstdlib>
 #include <numeric>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -130,14 +129,7 @@ struct Tamvire {
   int n = 0;
   std::vector<std::pair<int, int>> edges;
   std::vector<std::pair<int, int>> queries;
-  std::string text() const {
-    std::ostringstream o;
-    o << n << ' ' << edges.size() << '\n';
-    for (auto [a, b] : edges) o << a << ' ' << b << '\n';
-    o << queries.size() << '\n';
-    for (auto [l, r] : queries) o << l << ' ' << r << '\n';
-    return o.str();
-  }
+  std::string text() const { return gen::tamvire_text(n, edges, queries); }
 };
 
 // Random edges whose ends lie more than 7 apart, shown in random orientation,

@@ -96,6 +96,18 @@ inline std::vector<std::pair<int, int>> caterpillar_leaf_first(int n) {
   return e;
 }
 
+// tamvire input with the edges in the order and orientation given
+// (repeats kept), unlike tamvire_rule::format, which writes them sorted.
+inline std::string tamvire_text(int n, const std::vector<std::pair<int, int>>& edges,
+                                const std::vector<std::pair<int, int>>& queries) {
+  std::ostringstream s;
+  s << n << ' ' << edges.size() << '\n';
+  for (auto [a, b] : edges) s << a << ' ' << b << '\n';
+  s << queries.size() << '\n';
+  for (auto [l, r] : queries) s << l << ' ' << r << '\n';
+  return s.str();
+}
+
 // ostrevin input: n, the edges, the letters as one word.
 inline std::string ostrevin(int n, const std::vector<std::pair<int, int>>& edges,
                             const std::string& letters) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -19,12 +18,7 @@ using Queries = std::vector<std::pair<int, int>>;
 
 // Input text with the edges as listed (repeats and order kept).
 std::string input(int n, const Edges& edges, const Queries& queries) {
-  std::ostringstream s;
-  s << n << ' ' << edges.size() << '\n';
-  for (auto [a, b] : edges) s << a << ' ' << b << '\n';
-  s << queries.size() << '\n';
-  for (auto [l, r] : queries) s << l << ' ' << r << '\n';
-  return s.str();
+  return gen::tamvire_text(n, edges, queries);
 }
 
 Edges all_pairs(int lo, int hi) {
