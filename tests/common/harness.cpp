@@ -51,8 +51,11 @@ std::string binary(const std::string& program) {
   return std::string(BIN_DIR) + "/" + program;
 }
 
+Limits judge(rlim_t mib) { return {RLIM_INFINITY, RLIM_INFINITY, mib << 20}; }
+
 Result run(const std::string& program, const std::string& task,
-           const std::vector<File>& files, double timeout_s, bool under_memcheck) {
+           const std::vector<File>& files, double timeout_s, bool under_memcheck,
+           const Limits& limits) {
   const std::string exe = binary(program);
   if (access(exe.c_str(), X_OK) != 0) throw std::runtime_error("no program " + exe);
   const fs::path dir = fresh_directory();
@@ -72,11 +75,13 @@ Result run(const std::string& program, const std::string& task,
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
-    rlimit stack{8u << 20, 8u << 20};
+    const rlimit stack{limits.stack_soft, limits.stack_hard};
+    const rlimit space{limits.address_space, limits.address_space};
+    const bool space_capped = limits.address_space != RLIM_INFINITY;
     int err_fd = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     int null_fd = open("/dev/null", O_RDWR);
-    if (chdir(dir.c_str()) != 0 || setrlimit(RLIMIT_STACK, &stack) != 0 || err_fd < 0 ||
-        null_fd < 0)
+    if (chdir(dir.c_str()) != 0 || setrlimit(RLIMIT_STACK, &stack) != 0 ||
+        (space_capped && setrlimit(RLIMIT_AS, &space) != 0) || err_fd < 0 || null_fd < 0)
       _exit(127);
     dup2(null_fd, 0);
     dup2(null_fd, 1);
@@ -129,8 +134,8 @@ Result run(const std::string& program, const std::string& task,
 }
 
 Result run_input(const std::string& program, const std::string& task,
-                 const std::string& input, double timeout_s) {
-  return run(program, task, {{task + ".in", input}}, timeout_s);
+                 const std::string& input, double timeout_s, const Limits& limits) {
+  return run(program, task, {{task + ".in", input}}, timeout_s, memcheck(), limits);
 }
 
 std::string assert_report(const std::string& program, int line,

@@ -60,8 +60,9 @@ std::vector<std::string> lines(const std::string& out) {
   return v;
 }
 
-harness::Result run(const std::string& program, const std::string& input, double timeout_s) {
-  return harness::run_input(program, programs::task_of(program), input, timeout_s);
+harness::Result run(const std::string& program, const std::string& input, double timeout_s,
+                    const harness::Limits& limits) {
+  return harness::run_input(program, programs::task_of(program), input, timeout_s, limits);
 }
 
 }  // namespace outcome

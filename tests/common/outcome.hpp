@@ -44,6 +44,14 @@ inline constexpr bool kSanitized = false;
 std::vector<std::string> lines(const std::string& out);
 
 // Runs `program` with `<task>.in` = input, its task taken from programs.cmake.
-harness::Result run(const std::string& program, const std::string& input, double timeout_s = 60);
+harness::Result run(const std::string& program, const std::string& input, double timeout_s = 60,
+                    const harness::Limits& limits = {});
 
 }  // namespace outcome
+
+// A run under a judge's address-space limit is no test in the sanitized
+// build: AddressSanitizer reserves terabytes of address space.
+#define SKIP_UNDER_SANITIZER_AT_ADDRESS_LIMIT()                                       \
+  if (outcome::kSanitized)                                                          \
+  GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space, beyond any " \
+                  "address-space limit"

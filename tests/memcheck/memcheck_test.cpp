@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "examples.hpp"
 #include "harness.hpp"
 #include "programs.hpp"
 
@@ -25,8 +26,6 @@ const Input kMissing = {"no input file", nullptr};
 const Input kEmpty = {"empty file", ""};
 
 const Inputs kTamvire = {
-    {"worked example, a triangle", "3 3\n1 2\n2 3\n1 3\n1\n1 3\n"},
-    {"worked example, edges 1 2 and 3 4", "4 2\n1 2\n3 4\n1\n1 4\n"},
     {"ends early, before q", "4 5\n4 4\n2 2\n2 33333333\n4 2\n3 1\n"},
     {"ends early, in a query", "3 0\n1\n1"},
     {"q is not a number", "3 0\nx\n"},
@@ -36,32 +35,17 @@ const Inputs kTamvire = {
     kMissing,
 };
 
-const Input kOstrevinExample = {"worked example, star abac", "4\n1 2\n1 3\n1 4\nabac\n"};
-const Input kOstrevinEndsEarly = {"ends early, in the edges", "3\n1 2\n"};
-const Input kOstrevinNotNumber = {"an edge end is not a number", "3\n1 x\n"};
-const Input kOstrevinBeyond = {"n is beyond 32 bits", "99999999999\n"};
-
 const Inputs kOstrevin = {
-    kOstrevinExample,
-    {"worked example, path abc", "3\n1 2\n2 3\nabc\n"},
-    kOstrevinEndsEarly,
+    {"ends early, in the edges", "3\n1 2\n"},
     {"ends early, in the letters", "3\n1 2\n2 3\nab"},
-    kOstrevinNotNumber,
-    kOstrevinBeyond,
+    {"an edge end is not a number", "3\n1 x\n"},
+    {"n is beyond 32 bits", "99999999999\n"},
     {"an edge end beyond 32 bits", "3\n1 2\n2 4294967298\nabc\n"},
     kEmpty,
     kMissing,
 };
 
-// Every answered test fills the 265 MB memo: one small example only.
-const Inputs kOstrevinMemo = {
-    {"single vertex", "1\na\n"}, kOstrevinEndsEarly, kOstrevinNotNumber, kOstrevinBeyond,
-    kEmpty,                      kMissing,
-};
-
 const Inputs kStones = {
-    {"worked example", "3\n100 7 7\n"},
-    {"two windows", "4\n1 2 9 10\n"},
     {"ends early, in the stones", "3\n1 2\n"},
     {"a stone is not a number", "2\n1 x\n"},
     {"a stone beyond 32 bits", "2\n1 2147483648\n"},
@@ -70,8 +54,6 @@ const Inputs kStones = {
 };
 
 const Inputs kCastle = {
-    {"worked example", "10\n"},
-    {"a triangular number", "6\n"},
     kEmpty,
     {"white space only", "  \n"},
     {"not a number", "x\n"},
@@ -80,14 +62,22 @@ const Inputs kCastle = {
     kMissing,
 };
 
-// The inputs of a program: its task's, but one answered test for the memo.
-const Inputs& inputs_of(const std::string& program) {
+// The inputs of a program: its task's worked examples, but one small
+// answered test for the memo (every answer fills its 265 MB table), then
+// its task's hostile inputs.
+Inputs inputs_of(const std::string& program) {
   const std::string task = programs::task_of(program);
-  if (program == "ostrevin_memo") return kOstrevinMemo;
-  if (task == "tamvire") return kTamvire;
-  if (task == "ostrevin") return kOstrevin;
-  if (task == "stones") return kStones;
-  return kCastle;
+  Inputs v;
+  if (program == "ostrevin_memo")
+    v.push_back({"single vertex", "1\na\n"});
+  else
+    for (const auto& e : examples::of_task(task)) v.push_back({e.what, e.input});
+  const Inputs& hostile = task == "tamvire"    ? kTamvire
+                          : task == "ostrevin" ? kOstrevin
+                          : task == "stones"   ? kStones
+                                               : kCastle;
+  v.insert(v.end(), hostile.begin(), hostile.end());
+  return v;
 }
 
 class Memcheck : public testing::TestWithParam<std::string> {};

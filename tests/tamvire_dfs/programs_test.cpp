@@ -170,13 +170,26 @@ TEST(TamvireDfs, GroupLimitsAtAndPastTheEdge) {
 // Colour 0 is the path 1..N except the pair N-2, N: the colour-0 pass of
 // tamvire_band goes down the whole path, N calls deep, before it closes
 // the last triangle. The window builds answer from 1..5 in colour 1.
-TEST(TamvireDfs, BandSearchGoesAsDeepAsTheRange) {
+std::string deep_band_input() {
   const int N = 100000;
   Edges e = band_of_edges(N);
   e.erase(std::find(e.begin(), e.end(), std::make_pair(N - 2, N)));
-  const std::string in = input(N, e, {{1, N}});
+  return input(N, e, {{1, N}});
+}
+
+TEST(TamvireDfs, BandSearchGoesAsDeepAsTheRange) {
+  const std::string in = deep_band_input();
   dfs::expect_output("tamvire_band", in, "3 100000 99999 99998\n");
   dfs::expect_output("tamvire_window", in, "3 5 3 1\n");
+}
+
+// The same depth under a judge's memory limit of 256 MiB, the stack
+// unlimited within it.
+TEST(TamvireDfs, BandSearchAsDeepUnderJudgeMemoryLimit) {
+  SKIP_UNDER_SANITIZER_AT_ADDRESS_LIMIT();
+  EXPECT_TRUE(outcome::answered(
+      outcome::run("tamvire_band", deep_band_input(), 60, harness::judge(256)),
+      "3 100000 99999 99998\n"));
 }
 
 }  // namespace
