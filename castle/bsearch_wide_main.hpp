@@ -12,6 +12,7 @@
 #include "platform/assert_site.hpp"
 #include "platform/read_int.hpp"
 #include "platform/reject.hpp"
+#include "platform/reopen.hpp"
 
 #ifndef NUMBER
 #error "name the number read (NUMBER) before including the search"
@@ -24,8 +25,8 @@ bool fits(long long n, long long k) {
 }
 
 int main() {
-  freopen("castle.in", "r", stdin);
-  freopen("castle.out", "w", stdout);
+  reopen("castle.in", "r", stdin);
+  reopen("castle.out", "w", stdout);
   check_reopened("castle.in", "castle.out");
   long long NUMBER;
   read_number(NUMBER);

@@ -8,10 +8,11 @@
 
 #include "castle/cin_number.hpp"
 #include "platform/read_int.hpp"
+#include "platform/reopen.hpp"
 
 int main() {
-  freopen("castle.in", "r", stdin);
-  freopen("castle.out", "w", stdout);
+  reopen("castle.in", "r", stdin);
+  reopen("castle.out", "w", stdout);
   check_reopened("castle.in", "castle.out");
   long long n;
   read_number(n);

@@ -9,14 +9,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/reopen.hpp"
+
 #ifndef TASK
 #error "define TASK before including the file-redirection template"
 #endif
 
 struct file_io {
   file_io() {
-    std::freopen(TASK ".in", "r", stdin);
-    std::freopen(TASK ".out", "w", stdout);
+    reopen(TASK ".in", "r", stdin);
+    reopen(TASK ".out", "w", stdout);
     std::srand(580);
   }
   ~file_io() {}

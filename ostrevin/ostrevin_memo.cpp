@@ -13,6 +13,7 @@
 
 #include "common/utility.hpp"
 #include "ostrevin/input_checks.hpp"
+#include "platform/reopen.hpp"
 
 const int NONE = 20;
 const std::uint16_t UNKNOWN = 0xFFFF;
@@ -93,8 +94,8 @@ int solve(int v, int p, int x, int y, int e) {
 }
 
 int main() {
-  freopen("ostrevin.in", "r", stdin);
-  freopen("ostrevin.out", "w", stdout);
+  reopen("ostrevin.in", "r", stdin);
+  reopen("ostrevin.out", "w", stdout);
   check_reopened("ostrevin.in", "ostrevin.out");
   read_int(n);  // a test without n leaves the 0 of the table
   if (n > MAXN - 1) refuse_count(n, MAXN - 1, "vertices");

@@ -10,10 +10,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#if defined(__GNUC__)
-__attribute__((format(printf, 1, 2)))
-#endif
-[[noreturn]] inline void reject_test(const char* fmt, ...) {
+[[noreturn, gnu::format(printf, 1, 2)]] inline void reject_test(const char* fmt, ...) {
   // Whatever an earlier query wrote goes out and is cut away again.
   std::fflush(stdout);
   if (ftruncate(fileno(stdout), 0) != 0) {

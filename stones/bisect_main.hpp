@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/reopen.hpp"
 #include "stones/input_checks.hpp"
 
 const int MAXN = 100500;
@@ -33,8 +34,8 @@ int last_not_greater(int x) {
 // the lo - i + 1 stones from i to lo; at the first of equal coordinates
 // that count covers them all.
 int main() {
-  freopen("stones.in", "r", stdin);
-  freopen("stones.out", "w", stdout);
+  reopen("stones.in", "r", stdin);
+  reopen("stones.out", "w", stdout);
   check_reopened("stones.in", "stones.out");
   read_int(n);
   check_count(n, MAXN - 1, "table");

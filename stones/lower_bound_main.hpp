@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "platform/assert_site.hpp"
+#include "platform/reopen.hpp"
 #include "stones/input_checks.hpp"
 
 // The window from i holds the pos - i stones before the first one at or
 // past stones[i] + n; at the first of equal coordinates that count covers
 // them all.
 int main() {
-  freopen("stones.in", "r", stdin);
-  freopen("stones.out", "w", stdout);
+  reopen("stones.in", "r", stdin);
+  reopen("stones.out", "w", stdout);
   check_reopened("stones.in", "stones.out");
   int n;
   read_count(n);

@@ -7,14 +7,15 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/reopen.hpp"
 #include "stones/input_checks.hpp"
 
 const int MIN_COORD = -10000;
 const int MAX_COORD = 10000;
 
 int main() {
-  freopen("stones.in", "r", stdin);
-  freopen("stones.out", "w", stdout);
+  reopen("stones.in", "r", stdin);
+  reopen("stones.out", "w", stdout);
   check_reopened("stones.in", "stones.out");
   int n;
   read_count(n);

@@ -16,6 +16,7 @@
 #include "platform/assert_site.hpp"
 #include "platform/read_int.hpp"
 #include "platform/reject.hpp"
+#include "platform/reopen.hpp"
 #include "tamvire/read_checks.hpp"
 
 #ifndef WHOLE_RANGE
@@ -95,8 +96,8 @@ void print_cycle() {
 }
 
 int main() {
-  freopen("tamvire.in", "r", stdin);
-  freopen("tamvire.out", "w", stdout);
+  reopen("tamvire.in", "r", stdin);
+  reopen("tamvire.out", "w", stdout);
   check_reopened("tamvire.in", "tamvire.out");
   if (read_int(n)) read_int(m);  // as one "%d%d" call
 #ifdef LIMIT_N

@@ -12,6 +12,7 @@
 #include "common/utility.hpp"
 #include "platform/read_int.hpp"
 #include "platform/reject.hpp"
+#include "platform/reopen.hpp"
 #include "tamvire/read_checks.hpp"
 
 std::set<int> adj[MAXN];
@@ -23,8 +24,8 @@ bool in_table(int x) { return 1 <= x && x <= MAXN; }
 int colour(int x, int y) { return (int)adj[x].count(y); }
 
 int main() {
-  freopen("tamvire.in", "r", stdin);
-  freopen("tamvire.out", "w", stdout);
+  reopen("tamvire.in", "r", stdin);
+  reopen("tamvire.out", "w", stdout);
   check_reopened("tamvire.in", "tamvire.out");
   if (read_int(n)) read_int(m);  // as one "%d%d" call
   for (int i = 0; i < m; ++i) {

@@ -144,8 +144,8 @@ inline std::optional<long long> read(reading::Input& in, Call call, bool& fault)
 
 inline Expected expect(const std::string& p, const std::string& input) {
   const Reading& rd = reading_of(p);
-  const auto [lo, hi] = vertex_range(p);
-  auto inside = [&](long long v) { return lo <= v && v <= hi; };
+  const auto range = vertex_range(p);
+  auto inside = [range](long long v) { return range.first <= v && v <= range.second; };
   reading::Input in(input);
   Expected e;
   bool fault = false;
